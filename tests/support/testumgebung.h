@@ -1,0 +1,40 @@
+#pragma once
+// The whole program in a test: offscreen, settings file of the test's choosing,
+// every message box answered (OK unless the test says otherwise) and recorded.
+#include <QString>
+#include <QTest>
+#include <memory>
+
+#include "numedit/tnumedit.h"
+#include "shell/meldungen.h"
+#include "shell/tform1.h"
+
+class TestUmgebung {
+public:
+    // ini: text of the settings file to write beside the test, or empty for none.
+    explicit TestUmgebung(const QString& iniText = QString(), bool mitIni = false);
+    ~TestUmgebung();
+
+    TForm1& form() { return *form_; }
+
+    template <class T = TNumEdit> T* feld(const char* name) const
+    {
+        return form_->findChild<T*>(QString::fromLatin1(name));
+    }
+    QWidget* fokus() const;          // QApplication::focusWidget()
+    QString fokusName() const;       // its objectName
+
+    // Keys go to the window, as a user types them.
+    void tippe(const QString& text);
+    void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+    void klick(QWidget* w);          // a mouse click through the focus handling
+    void auswaehlen(int modus);      // the module's speed button clicked
+
+    // Message boxes of this test so far.
+    const std::vector<Meldung>& meldungen() const { return Meldungen::protokoll(); }
+    void antworte(int id);           // answer questions with this from now on
+
+private:
+    std::unique_ptr<TForm1> form_;
+    QString iniPfad_;
+};
