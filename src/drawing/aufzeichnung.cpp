@@ -3,7 +3,8 @@
 namespace {
 Zeichenschritt schritt(const Canvas& c, Zeichenschritt::Art art)
 {
-    Zeichenschritt s{art};
+    Zeichenschritt s;
+    s.art = art;
     s.pen = c.pen;
     s.brush = c.brush;
     s.font = c.font;

@@ -6,7 +6,7 @@
 #include "drawing/canvas.h"
 
 struct Zeichenschritt {
-    enum class Art { MoveTo, LineTo, Ellipse, Arc, FillRect, FloodFill, TextOut } art;
+    enum class Art { MoveTo, LineTo, Ellipse, Arc, FillRect, FloodFill, TextOut } art = Art::MoveTo;
     int p[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     std::string text;
     Farbe rand;  // FloodFill border colour

@@ -25,6 +25,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    bool malen();
     QImage bild_;
     bool gezeichnet_ = false;
+    bool imZeichnen_ = false;
 };

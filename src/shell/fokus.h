@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class FokusVerfolger : public QObject {
     Q_OBJECT
@@ -39,4 +40,5 @@ private:
 
     std::vector<Form*> formen_;
     bool klickVerwerfen_ = false;
+    bool verwerfeLoslassen_ = false;
 };

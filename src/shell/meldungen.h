@@ -27,11 +27,16 @@ public:
     static void Piep();
 
     static void setBesitzer(QWidget* w);
+    // A modal dialog of the program (the disclaimer, the print dialog): tests record it instead.
+    static int Zeigen(class QDialog& dialog);
+    static const std::vector<QString>& gezeigteDialoge();
 
     // Tests: answer every box with this function instead of showing it.
     static void setAntwort(std::function<int(const Meldung&)> antwort);
     static const std::vector<Meldung>& protokoll();
     static int piepAnzahl();
+    // Boxes shown (or answered) since start: the focus tracker watches it.
+    static int anzahlGezeigt();
     static void leeren();
 };
 

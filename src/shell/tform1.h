@@ -41,12 +41,19 @@ public:
 
     static TForm1* instanz();
 
+    // The start-up steps, run once the module pages exist: start screen,
+    // settings file (position, rounding, clipboard separator).
+    void FormCreate();
+    void Hinweis1Click();
+
     // --- shell state ---
     int Modus = 50;
     double Skalierung = 1.0;
 
     // --- page book ---
-    QStackedWidget* NotebookHaupt = nullptr;
+    // The page book: its pages by name, and the run-time buttons laid over them.
+    QWidget* NotebookHaupt = nullptr;
+    QStackedWidget* Seiten() const { return stapel_; }
     QWidget* Seite(const QString& name) const;   // the page widget of that name
     void SeiteSetzen(const QString& name);
     QString AktiveSeite() const;
@@ -81,6 +88,9 @@ public:
     // A module's block of RundungAnwenden; blocks run in the order of reihenfolge.
     void RundungsBlock(int reihenfolge, std::function<void(const QString& maske, int n)> block);
     void RundungAnwenden(const QString& maske, int n);
+    // One field of a block: from its stored value when that is above 0, else
+    // from its own text (an empty field stays empty, a text that is no number is left alone).
+    static void FeldRunden(class TNumEdit* feld, const double* gespeichert, const QString& maske);
 
     // --- clipboard ---
     void KommaAlsDeziClick();
@@ -121,6 +131,7 @@ public:
     QToolButton* SpeedDrucker = nullptr;
     QToolButton* SpeedStop = nullptr;
     QWidget* Panel1 = nullptr;
+    QWidget* Startbild() const { return startbild_; }
 
     // The settings file as read.
     QString iniPfad() const { return iniPfad_; }
@@ -148,6 +159,7 @@ private:
     QMap<int, QWidget*> memos_;
     std::vector<QPointer<QPushButton>> laufzeitKnoepfe_;
     QWidget* knopfEbene_ = nullptr;
+    QStackedWidget* stapel_ = nullptr;
     QWidget* startbild_ = nullptr;
     QMap<QString, QWidget*> seiten_;
 };

@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QLocale>
+
+#include "modules/module.h"
+#include "numedit/zahltext.h"
+#include "printing/tform2.h"
+#include "shell/tbtnbottomdlg.h"
+#include "shell/tform1.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mensura 4.0"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Mensura 4.0"));
+
+    // The decimal separator of the regional settings, read once.
+    const QString dez = QLocale::system().decimalPoint();
+    SetzeDezimalzeichen(dez == QLatin1String(".") ? '.' : ',');
+
+    TForm1 form1;
+    ModuleAnlegen(form1);
+    form1.FormCreate();
+    TBtnBottomDlg hinweis(&form1);
+    TForm2 form2(form1);
+    form1.show();
+    return app.exec();
+}

@@ -1,0 +1,54 @@
+#include "numedit/feldsperre.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <vector>
+
+#include "numedit/tnumedit.h"
+
+namespace {
+std::vector<QPointer<TNumEdit>>& felder()
+{
+    static std::vector<QPointer<TNumEdit>> f;
+    return f;
+}
+
+void alle(bool gesperrt)
+{
+    auto& f = felder();
+    f.erase(std::remove_if(f.begin(), f.end(), [](const QPointer<TNumEdit>& p) { return p.isNull(); }),
+            f.end());
+    for (auto& p : f)
+        p->setReadOnly(gesperrt);
+}
+} // namespace
+
+void FeldSperreRegistrieren(TNumEdit* feld)
+{
+    auto& f = felder();
+    if (std::find(f.begin(), f.end(), feld) == f.end())
+        f.emplace_back(feld);
+}
+
+void FeldSperreEntfernen(TNumEdit* feld)
+{
+    auto& f = felder();
+    f.erase(std::remove(f.begin(), f.end(), feld), f.end());
+}
+
+void AlleFelderSperren()
+{
+    alle(true);
+}
+
+void AlleFelderFreigeben()
+{
+    alle(false);
+}
+
+int FeldSperreAnzahl()
+{
+    auto& f = felder();
+    return static_cast<int>(
+        std::count_if(f.begin(), f.end(), [](const QPointer<TNumEdit>& p) { return !p.isNull(); }));
+}

@@ -1,0 +1,229 @@
+// The main window: start-up with and without a settings file, the module
+// switch, the run-time buttons, the menus, the tool bar and help.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTextBrowser>
+
+#include "drawing/druckziel.h"
+#include "numedit/zahltext.h"
+#include "shell/hilfe.h"
+#include "support/testumgebung.h"
+
+class HauptfensterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ohneEinstellungsdatei();
+    void einstellungsdatei_data();
+    void einstellungsdatei();
+    void zehnStellenFallenBeimModulwechselAufAcht();
+    void gleichesModulNochmalTutNichts();
+    void modulwechselZerstoertDieKnoepfeZuerst();
+    void infoFuehrtZumStartbild();
+    void laufzeitKnopfMitSkalierung();
+    void werkzeugleiste();
+    void menues();
+    void hilfeZumFokus();
+};
+
+void HauptfensterTest::ohneEinstellungsdatei()
+{
+    TestUmgebung env;
+    TForm1& f = env.form();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Mensura Pro 4.0"));
+    QCOMPARE(f.Modus, 50);
+    QVERIFY(!f.NotebookHaupt->isVisible());
+    QVERIFY(f.Startbild()->isVisible());
+    QVERIFY(f.Runden3->isChecked());
+    QVERIFY(!f.Runden2->isChecked() && !f.Runden4->isChecked() && !f.Runden8->isChecked());
+    QVERIFY(f.KommaAlsDezi->isChecked());
+    QVERIFY(!f.PunktAlsDezi->isChecked());
+    QCOMPARE(Dezimaltrenner, ',');
+    QVERIFY(!f.Kopieren1->isEnabled());
+    QVERIFY(!f.Einfgen1->isEnabled());
+    QVERIFY(!f.MenuExtras->menuAction()->isVisible());
+    QCOMPARE(f.findChild<QLabel*>(QStringLiteral("LabelLeer2"))->text(), QStringLiteral("Mensura Pro 4.0"));
+}
+
+void HauptfensterTest::einstellungsdatei_data()
+{
+    QTest::addColumn<QString>("inhalt");
+    QTest::addColumn<int>("rundung");
+    QTest::addColumn<char>("trenner");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("RUNDEN 9") << "[Mensura Pro]\nRUNDEN=9\n" << 3 << ',' << QPoint(64, 87);
+    QTest::newRow("RUNDEN 0") << "[Mensura Pro]\nRUNDEN=0\n" << 3 << ',' << QPoint(64, 87);
+    QTest::newRow("RUNDEN 12") << "[Mensura Pro]\nRUNDEN=12\n" << 3 << ',' << QPoint(64, 87);
+    QTest::newRow("RUNDEN 10") << "[Mensura Pro]\nRUNDEN=10\n" << 10 << ',' << QPoint(64, 87);
+    QTest::newRow("RUNDEN 4, lower case") << "[mensura pro]\nrunden=4\n" << 4 << ',' << QPoint(64, 87);
+    QTest::newRow("WUNSCH 0") << "[Mensura Pro]\nWUNSCH=0\n" << 3 << '.' << QPoint(64, 87);
+    QTest::newRow("WUNSCH 5") << "[Mensura Pro]\nWUNSCH=5\n" << 3 << ',' << QPoint(64, 87);
+    QTest::newRow("position") << "[Mensura Pro]\nLINKS=10\nOBEN=20\n" << 3 << ',' << QPoint(10, 20);
+    QTest::newRow("garbage") << QString::fromLatin1("\xff\xfe[Mensura\x01 Pro]]\nRUNDEN==2\n\0\0") << 3 << ','
+                             << QPoint(64, 87);
+    QTest::newRow("empty file") << "" << 3 << ',' << QPoint(64, 87);
+}
+
+void HauptfensterTest::einstellungsdatei()
+{
+    QFETCH(QString, inhalt);
+    QFETCH(int, rundung);
+    QFETCH(char, trenner);
+    QFETCH(QPoint, position);
+    TestUmgebung env(inhalt, true);
+    QCOMPARE(env.form().Rundung(), rundung);
+    QCOMPARE(Dezimaltrenner, trenner);
+    QCOMPARE(env.form().KommaAlsDezi->isChecked(), trenner == ',');
+    QCOMPARE(env.form().PunktAlsDezi->isChecked(), trenner == '.');
+    QCOMPARE(env.form().pos(), position);
+}
+
+void HauptfensterTest::zehnStellenFallenBeimModulwechselAufAcht()
+{
+    TestUmgebung env(QStringLiteral("[Mensura Pro]\nRUNDEN=10\n"), true);
+    QVERIFY(env.form().Runden10->isChecked());
+    env.auswaehlen(5);
+    QCOMPARE(env.form().Rundung(), 8);
+    QVERIFY(env.form().Runden8->isChecked());
+    QVERIFY(!env.form().Runden10->isVisible());
+}
+
+void HauptfensterTest::gleichesModulNochmalTutNichts()
+{
+    TestUmgebung env;
+    env.auswaehlen(12);
+    QCOMPARE(env.form().Modus, 12);
+    QCOMPARE(env.form().windowTitle(), QStringLiteral("Mensura Pro 4.0 - Prisma"));
+    QVERIFY(env.form().ZeigtSeite(QStringLiteral("Koerper")));
+    int aufrufe = 0;
+    env.form().RundungsBlock(1000, [&](const QString&, int) { ++aufrufe; });
+    env.auswaehlen(12);
+    QCOMPARE(aufrufe, 0); // not left: nothing ran
+    QCOMPARE(env.form().Modus, 12);
+}
+
+void HauptfensterTest::modulwechselZerstoertDieKnoepfeZuerst()
+{
+    TestUmgebung env;
+    TForm1& f = env.form();
+    // Module 12 gets a button of its own, module 13 looks for it while it sets up.
+    bool alterKnopfNochDa = true;
+    f.setAuswahl(12, [&f] {
+        if (!f.AuswahlBeginnen(12))
+            return;
+        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
+        f.AuswahlAbschliessen(12);
+    });
+    f.setAuswahl(13, [&] {
+        if (!f.AuswahlBeginnen(13))
+            return;
+        alterKnopfNochDa = f.Knopf(QStringLiteral("Button_Test")) != nullptr;
+        f.AuswahlAbschliessen(13);
+    });
+    env.auswaehlen(12);
+    QVERIFY(f.Knopf(QStringLiteral("Button_Test")));
+    env.auswaehlen(13);
+    QVERIFY(!alterKnopfNochDa);
+    QCOMPARE(f.Modus, 13);
+}
+
+void HauptfensterTest::infoFuehrtZumStartbild()
+{
+    TestUmgebung env;
+    TForm1& f = env.form();
+    f.setAuswahl(12, [&f] {
+        if (!f.AuswahlBeginnen(12))
+            return;
+        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
+        f.AuswahlAbschliessen(12);
+    });
+    env.auswaehlen(12);
+    Druckmodus = 1;
+    QVERIFY(f.Kopieren1->isEnabled());
+    f.Info1->trigger();
+    QCOMPARE(f.Modus, 50);
+    QCOMPARE(Druckmodus, 0);
+    QVERIFY(!f.NotebookHaupt->isVisible());
+    QVERIFY(!f.Knopf(QStringLiteral("Button_Test")));
+    QVERIFY(!f.Kopieren1->isEnabled());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Mensura Pro 4.0"));
+}
+
+void HauptfensterTest::laufzeitKnopfMitSkalierung()
+{
+    TestUmgebung env;
+    TForm1& f = env.form();
+    f.Skalierung = 1.25;
+    f.setAuswahl(12, [&f] {
+        if (!f.AuswahlBeginnen(12))
+            return;
+        f.LaufzeitKnopf(QStringLiteral("Button_nNeu"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
+        f.AuswahlAbschliessen(12);
+    });
+    env.auswaehlen(12);
+    QPushButton* b = f.Knopf(QStringLiteral("Button_nNeu"));
+    QVERIFY(b);
+    QCOMPARE(b->geometry(), QRect(573, 440, 97, 25));
+    QCOMPARE(HilfeKontext(b), 13);
+    QCOMPARE(f.NotebookHaupt->y(), 50); // 40 times 1.25 after leaving the start screen
+}
+
+void HauptfensterTest::werkzeugleiste()
+{
+    TestUmgebung env;
+    const auto knoepfe = env.form().Panel1->findChildren<QToolButton*>();
+    QCOMPARE(knoepfe.size(), 21);
+    QToolButton* vieleck = env.form().SpeedButton(1);
+    QCOMPARE(vieleck->objectName(), QStringLiteral("SpdVieleck"));
+    QCOMPARE(vieleck->toolTip(), QString::fromUtf8("Regelmäßiges Vieleck"));
+    QCOMPARE(vieleck->geometry(), QRect(2, 3, 28, 28));
+    QCOMPARE(env.form().SpeedButton(19)->geometry().x(), 506);
+    QCOMPARE(env.form().SpeedDrucker->geometry().x(), 538);
+    QCOMPARE(env.form().SpeedStop->toolTip(), QStringLiteral("Programm beenden"));
+    for (QToolButton* b : knoepfe) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), b->toolTip());
+        QCOMPARE(a->role(), QAccessible::PushButton);
+    }
+}
+
+void HauptfensterTest::menues()
+{
+    TestUmgebung env;
+    QStringList titel;
+    for (QAction* a : env.form().menuBar()->actions())
+        titel << a->text();
+    QCOMPARE(titel, (QStringList{QStringLiteral("&Optionen"), QStringLiteral("&Bearbeiten"),
+                                 QStringLiteral("&Extras"), QStringLiteral("Einstellungen"),
+                                 QStringLiteral("&Hilfe")}));
+    QCOMPARE(env.form().MenuItem(9)->text(), QStringLiteral("&Rechtwinklieges Dreieck"));
+    QCOMPARE(env.form().Runden10->text(), QStringLiteral("Runden 1&0 - 0,0000000000"));
+    QVERIFY(!env.form().Runden10->isVisible());
+    QCOMPARE(env.form().Bedienung1->text(), QStringLiteral("Inhalt       F1"));
+    // A menu item does what its speed button does.
+    env.form().MenuItem(17)->trigger();
+    QCOMPARE(env.form().Modus, 17);
+    QCOMPARE(env.form().windowTitle(), QStringLiteral("Mensura Pro 4.0 - Kugel"));
+}
+
+void HauptfensterTest::hilfeZumFokus()
+{
+    TestUmgebung env;
+    env.form().Hilfebenutzen1->trigger();
+    QCOMPARE(HilfeFenster()->source().toString(), QStringLiteral("qrc:/help/hilfe-benutzen.html"));
+    QVERIFY(!HilfeFenster()->toPlainText().isEmpty());
+    env.form().Bedienung1->trigger();
+    QCOMPARE(HilfeFenster()->source().toString(), QStringLiteral("qrc:/help/index.html"));
+    for (int k = 2; k <= 21; ++k) {
+        HilfeZeigen(k);
+        QVERIFY2(HilfeFenster()->toPlainText().size() > 20, qPrintable(QString::number(k)));
+    }
+    HilfeFenster()->close();
+}
+
+QTEST_MAIN(HauptfensterTest)
+#include "hauptfenster_test.moc"

@@ -1,0 +1,221 @@
+// The numeric field as a user types into it: key filter, text-change step, leave step, Wert.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "numedit/tnumedit.h"
+#include "support/tastatur.h"
+#include "numedit/zahltext.h"
+#include "shell/fokus.h"
+#include "shell/meldungen.h"
+
+class TNumEditTest : public QObject {
+    Q_OBJECT
+
+    QWidget* form = nullptr;
+    TNumEdit* feld = nullptr;
+    TNumEdit* naechstes = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        SetzeDezimalzeichen(',');
+        Meldungen::setAntwort([](const Meldung&) { return IDOK; });
+    }
+    void init()
+    {
+        form = new QWidget;
+        FokusVerfolger::instanz().FormRegistrieren(form);
+        auto* lay = new QVBoxLayout(form);
+        feld = new TNumEdit;
+        naechstes = new TNumEdit;
+        lay->addWidget(feld);
+        lay->addWidget(naechstes);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        feld->setFocus();
+        QApplication::processEvents();
+        Meldungen::leeren();
+    }
+    void cleanup()
+    {
+        FokusVerfolger::instanz().Vergessen(form);
+        delete form;
+    }
+
+    void tippen_data();
+    void tippen();
+    void verlassenFormatiert_data();
+    void verlassenFormatiert();
+    void wertSetzen();
+    void enterOhneEntertasteBleibt();
+    void buchstabeKommtAlsNullAn();
+    void ziffernblockKommaIstDasRegionaleTrennzeichen();
+    void strgVPrueftDieZwischenablage();
+};
+
+void TNumEditTest::tippen_data()
+{
+    QTest::addColumn<int>("kommastellen");
+    QTest::addColumn<bool>("minus");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<int>("piepe");
+
+    QTest::newRow("digits") << 3 << false << "" << 0 << "12" << "12" << 12.0 << 0;
+    QTest::newRow("too many places at the end beeps") << 3 << false << "12,345" << 6 << "6" << "12,345" << 12.345 << 1;
+    QTest::newRow("digit before the separator is taken")
+        << 3 << false << "12,345" << 0 << "6" << "612,345" << 612.345 << 0;
+    QTest::newRow("places lowered: refused everywhere")
+        << 2 << false << "12,345" << 0 << "6" << "12,345" << 12.35 << 1;
+    QTest::newRow("no separator with 0 places") << 0 << false << "" << 0 << "2,5" << "25" << 25.0 << 0;
+    QTest::newRow("second separator refused") << 3 << false << "1,5" << 3 << "," << "1,5" << 1.5 << 0;
+    QTest::newRow("point is not the separator") << 3 << false << "" << 0 << "1.5" << "15" << 15.0 << 0;
+    QTest::newRow("minus at the start") << 3 << true << "5" << 0 << "-" << "-5" << -5.0 << 0;
+    QTest::newRow("minus not behind a digit") << 3 << true << "5" << 1 << "-" << "5" << 5.0 << 0;
+    QTest::newRow("minus not allowed") << 3 << false << "5" << 0 << "-" << "5" << 5.0 << 0;
+    QTest::newRow("lone minus keeps the value") << 3 << true << "" << 0 << "-" << "-" << 0.0 << 0;
+    QTest::newRow("separator alone") << 3 << false << "" << 0 << "," << "," << 0.0 << 0;
+    QTest::newRow("value rounded to the places") << 2 << false << "" << 0 << "1,25" << "1,25" << 1.25 << 0;
+    QTest::newRow("letters refused") << 3 << false << "" << 0 << "abc" << "" << 0.0 << 0;
+}
+
+void TNumEditTest::tippen()
+{
+    QFETCH(int, kommastellen);
+    QFETCH(bool, minus);
+    QFETCH(QString, vorher);
+    QFETCH(int, caret);
+    QFETCH(QString, tasten);
+    QFETCH(QString, text);
+    QFETCH(double, wert);
+    QFETCH(int, piepe);
+
+    feld->setKommastellen(kommastellen);
+    feld->setMinus(minus);
+    feld->setText(vorher);
+    feld->setCursorPosition(caret);
+    Meldungen::leeren();
+    TextAnFenster(form, tasten);
+    QCOMPARE(feld->text(), text);
+    QCOMPARE(double(feld->Wert()), wert);
+    QCOMPARE(Meldungen::piepAnzahl(), piepe);
+}
+
+void TNumEditTest::verlassenFormatiert_data()
+{
+    QTest::addColumn<int>("kommastellen");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("danach");
+    QTest::addColumn<double>("wert");
+
+    QTest::newRow("three places") << 3 << "5" << "5,000" << 5.0;
+    QTest::newRow("separator alone") << 3 << "," << "0,000" << 0.0;
+    QTest::newRow("lone minus empties") << 3 << "-" << "" << 0.0;
+    QTest::newRow("empty stays empty") << 3 << "" << "" << 0.0;
+    QTest::newRow("rounded half away") << 2 << "2,345" << "2,35" << 2.35;
+    QTest::newRow("no places") << 0 << "3" << "3" << 3.0;
+}
+
+void TNumEditTest::verlassenFormatiert()
+{
+    QFETCH(int, kommastellen);
+    QFETCH(QString, getippt);
+    QFETCH(QString, danach);
+    QFETCH(double, wert);
+
+    feld->setKommastellen(kommastellen);
+    feld->setMinus(true);
+    feld->setText(getippt);
+    int exits = 0;
+    QString textImExit;
+    feld->OnExit = [&] {
+        ++exits;
+        textImExit = feld->text();
+    };
+    TastenAnFenster(form, Qt::Key_Tab);
+    QCOMPARE(exits, 1);
+    QCOMPARE(textImExit, danach); // the leave step runs before the handler
+    QCOMPARE(feld->text(), danach);
+    QCOMPARE(double(feld->Wert()), wert);
+}
+
+void TNumEditTest::wertSetzen()
+{
+    feld->setKommastellen(3);
+    feld->setWert(0);
+    QCOMPARE(feld->text(), QString()); // an empty field given 0 stays empty
+    feld->setWert(1.23456L);
+    QCOMPARE(feld->text(), QStringLiteral("1,235"));
+    QCOMPARE(double(feld->Wert()), 1.235);
+    feld->setWert(5);
+    QCOMPARE(feld->text(), QStringLiteral("5,000"));
+    feld->setWert(0);
+    QCOMPARE(feld->text(), QStringLiteral("0,000"));
+    // Text that is no number never stays.
+    feld->setText(QStringLiteral("abc"));
+    QCOMPARE(feld->text(), QString());
+    QCOMPARE(double(feld->Wert()), 0.0);
+    // Absurd values never end the program.
+    feld->setWert(1e300L);
+    QVERIFY(!feld->text().isEmpty());
+}
+
+void TNumEditTest::enterOhneEntertasteBleibt()
+{
+    feld->setEntertaste(false);
+    char16_t gesehen = 0xffff;
+    feld->OnKeyPress = [&](char16_t& k) { gesehen = k; };
+    TastenAnFenster(form, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), feld);
+    QCOMPARE(int(gesehen), 0);
+
+    feld->setEntertaste(true);
+    gesehen = 0xffff;
+    TastenAnFenster(form, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), naechstes);
+    QCOMPARE(int(gesehen), 0);
+}
+
+void TNumEditTest::buchstabeKommtAlsNullAn()
+{
+    char16_t gesehen = 0xffff;
+    feld->OnKeyPress = [&](char16_t& k) { gesehen = k; };
+    TextAnFenster(form, QStringLiteral("x"));
+    QCOMPARE(int(gesehen), 0);
+    TextAnFenster(form, QStringLiteral("7"));
+    QCOMPARE(int(gesehen), int(u'7'));
+}
+
+void TNumEditTest::ziffernblockKommaIstDasRegionaleTrennzeichen()
+{
+    feld->setKommastellen(3);
+    TextAnFenster(form, QStringLiteral("1"));
+    TastenAnFenster(form, Qt::Key_Period, Qt::KeypadModifier);
+    TextAnFenster(form, QStringLiteral("5"));
+    QCOMPARE(feld->text(), QStringLiteral("1,5"));
+    QCOMPARE(double(feld->Wert()), 1.5);
+}
+
+void TNumEditTest::strgVPrueftDieZwischenablage()
+{
+    feld->setKommastellen(3);
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    TastenAnFenster(form, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(feld->text(), QString());
+    QCOMPARE(Meldungen::piepAnzahl(), 1);
+    QApplication::clipboard()->setText(QStringLiteral("2,5"));
+    TastenAnFenster(form, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(feld->text(), QStringLiteral("2,5"));
+    QCOMPARE(double(feld->Wert()), 2.5);
+}
+
+QTEST_MAIN(TNumEditTest)
+#include "tnumedit_test.moc"

@@ -1,0 +1,90 @@
+#include "support/testumgebung.h"
+#include "support/tastatur.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "modules/module.h"
+#include "numedit/feldsperre.h"
+#include "numedit/zahltext.h"
+#include "printing/tform2.h"
+#include "shell/tbtnbottomdlg.h"
+
+namespace {
+int antwortId = IDOK;
+QTemporaryDir& ordner()
+{
+    static QTemporaryDir d;
+    return d;
+}
+} // namespace
+
+TestUmgebung::TestUmgebung(const QString& iniText, bool mitIni)
+{
+    SetzeDezimalzeichen(',');
+    Dezimaltrenner = ',';
+    antwortId = IDOK;
+    Meldungen::leeren();
+    Meldungen::setAntwort([](const Meldung& m) { return (m.flags & 0x0F) == MB_OKCANCEL ? antwortId : IDOK; });
+    iniPfad_ = ordner().filePath(QStringLiteral("mensura.Ini"));
+    QFile::remove(iniPfad_);
+    if (mitIni || !iniText.isEmpty()) {
+        QFile f(iniPfad_);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(iniText.toUtf8());
+    }
+    form_ = std::make_unique<TForm1>(iniPfad_);
+    ModuleAnlegen(*form_);
+    form_->FormCreate();
+    new TBtnBottomDlg(form_.get());
+    new TForm2(*form_);
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    if (!QTest::qWaitForWindowActive(form_.get()))
+        qWarning("main window not active");
+}
+
+TestUmgebung::~TestUmgebung()
+{
+    form_.reset();
+    QApplication::processEvents();
+}
+
+QWidget* TestUmgebung::fokus() const
+{
+    return QApplication::focusWidget();
+}
+
+QString TestUmgebung::fokusName() const
+{
+    QWidget* w = fokus();
+    return w ? w->objectName() : QString();
+}
+
+void TestUmgebung::tippe(const QString& text)
+{
+    TextAnFenster(form_.get(), text);
+}
+
+void TestUmgebung::taste(Qt::Key k, Qt::KeyboardModifiers m)
+{
+    TastenAnFenster(form_.get(), k, m);
+}
+
+void TestUmgebung::klick(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void TestUmgebung::auswaehlen(int modus)
+{
+    klick(form_->SpeedButton(modus));
+}
+
+void TestUmgebung::antworte(int id)
+{
+    antwortId = id;
+}
