@@ -1,14 +1,30 @@
 #include "drawing/paintbox.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPaintEvent>
 
 #include "drawing/farben.h"
 #include "drawing/qtcanvas.h"
 
+namespace {
+// A paint box is a picture to assistive technology.
+QAccessibleInterface* zugang(const QString& klasse, QObject* o)
+{
+    if (klasse == QLatin1String("TPaintBox") && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(zugang);
+        return true;
+    }();
+    (void)eingerichtet;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Zeichnung"));
 }
@@ -16,6 +32,13 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 void TPaintBox::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    bildAnpassen();
+}
+
+void TPaintBox::bildAnpassen()
+{
+    if (bild_.size() == size().expandedTo(QSize(1, 1)))
+        return;
     QImage neu(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     // Fonts in points are measured at the screen's 96 pixels per inch.
     neu.setDotsPerMeterX(3780);
@@ -30,8 +53,9 @@ void TPaintBox::resizeEvent(QResizeEvent* e)
 
 bool TPaintBox::malen()
 {
-    if (!OnPaint || bild_.isNull() || imZeichnen_)
+    if (!OnPaint || imZeichnen_)
         return false;
+    bildAnpassen();
     imZeichnen_ = true;
     {
         QPainter p(&bild_);

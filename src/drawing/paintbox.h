@@ -26,6 +26,7 @@ protected:
 
 private:
     bool malen();
+    void bildAnpassen();
     QImage bild_;
     bool gezeichnet_ = false;
     bool imZeichnen_ = false;
