@@ -10,11 +10,17 @@ export MENSURA_BENCH_QUIT=1
 messen() {
     local prog=$1 best_t=999999 best_m=0
     for _ in $(seq "$runs"); do
-        local out
-        out=$( { /usr/bin/time -f "%e %M" "$prog" >/dev/null 2>/dev/null; } 2>&1 | tail -n1)
+        local out tmp
+        tmp=$(mktemp)
+        local t0 t1
+        t0=$(date +%s%N)
+        /usr/bin/time -o "$tmp" -f "%M" "$prog" >/dev/null 2>&1
+        t1=$(date +%s%N)
+        out=$(tail -n1 "$tmp")
+        rm -f "$tmp"
         local t m
-        t=$(echo "$out" | awk '{print $1*1000}')
-        m=$(echo "$out" | awk '{print $2}')
+        t=$(( (t1 - t0) / 1000000 ))
+        m=$out
         if awk "BEGIN{exit !($t < $best_t)}"; then best_t=$t; fi
         if [ "$m" -gt "$best_m" ]; then best_m=$m; fi
     done

@@ -26,6 +26,7 @@ private slots:
     void werkzeugleiste();
     void menues();
     void hilfeZumFokus();
+    void laufzeitKnopfIstImZugangsbaum();
 };
 
 void HauptfensterTest::ohneEinstellungsdatei()
@@ -223,6 +224,33 @@ void HauptfensterTest::hilfeZumFokus()
         QVERIFY2(HilfeFenster()->toPlainText().size() > 20, qPrintable(QString::number(k)));
     }
     HilfeFenster()->close();
+}
+
+void HauptfensterTest::laufzeitKnopfIstImZugangsbaum()
+{
+    TestUmgebung env;
+    TForm1& f = env.form();
+    f.setAuswahl(12, [&f] {
+        if (!f.AuswahlBeginnen(12))
+            return;
+        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
+        f.AuswahlAbschliessen(12);
+    });
+    env.auswaehlen(12);
+    // A screen reader finds the button by walking down from the window.
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&f);
+    QVERIFY(fenster);
+    bool gefunden = false;
+    std::function<void(QAccessibleInterface*, int)> suchen = [&](QAccessibleInterface* a, int tiefe) {
+        if (!a || tiefe > 12 || gefunden)
+            return;
+        if (a->role() == QAccessible::PushButton && a->text(QAccessible::Name) == QStringLiteral("NEU"))
+            gefunden = true;
+        for (int i = 0; i < a->childCount(); ++i)
+            suchen(a->child(i), tiefe + 1);
+    };
+    suchen(fenster, 0);
+    QVERIFY(gefunden);
 }
 
 QTEST_MAIN(HauptfensterTest)
