@@ -1,0 +1,4 @@
+#include "modules/gemeinsam.h"
+
+short Berechnet = 0;
+short Markiert = 0;
