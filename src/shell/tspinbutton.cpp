@@ -45,7 +45,7 @@ QAccessibleInterface* SpinKnopfFabrik(const QString& klasse, QObject* o)
 
 } // namespace
 
-TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent)
+TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent), takt_(this)
 {
     static const bool fabrik = [] {
         QAccessible::installFactory(SpinKnopfFabrik);
@@ -214,7 +214,8 @@ void TSpinButton::paintEvent(QPaintEvent*)
         pfeil.rect = r.adjusted(rand, rand - 1, -rand, -rand + 1);
         if (unten)
             pfeil.rect.translate(1, 1);
-        style()->drawPrimitive(h == Haelfte::Oben ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+        style()->drawPrimitive(h == Haelfte::Oben ? QStyle::PE_IndicatorArrowUp
+                                                  : QStyle::PE_IndicatorArrowDown,
                                &pfeil, &p, this);
     }
 }

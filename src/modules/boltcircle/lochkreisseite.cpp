@@ -1,5 +1,397 @@
 #include "modules/boltcircle/lochkreisseite.h"
 
-#include "shell/tform1.h"
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <algorithm>
+#include <cmath>
 
-LochkreisSeite::LochkreisSeite(TForm1& form) : QObject(&form), form_(form) {}
+#include "drawing/druckziel.h"
+#include "drawing/paintbox.h"
+#include "drawing/schriften.h"
+#include "modules/polygon/seitenbau.h"
+#include "numedit/feldsperre.h"
+#include "numedit/rechenfehler.h"
+#include "numedit/tnumedit.h"
+#include "numedit/zahltext.h"
+#include "shell/hilfe.h"
+#include "shell/meldungen.h"
+#include "shell/tform1.h"
+#include "shell/tspinbutton.h"
+
+using namespace Seitenbau;
+
+namespace {
+const QString SeiteName = QStringLiteral("Lochkreis");
+const QString ChiText = QStringLiteral("Winkel Chi von -90 bis 90");
+const QString ChiTextEinLoch = QStringLiteral("Winkel Chi -360 bis 360");
+} // namespace
+
+LochkreisSeite::LochkreisSeite(TForm1& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("LochkreisSeite"));
+    seiteAnlegen();
+
+    form_.setAuswahl(2, [this] { SpeedLochkreisClick(); });
+    form_.RundungsBlock(20, [this](const QString& maske, int n) { rundungAnwenden(maske, n); });
+    form_.MemoRegistrieren(2, Memo_GL);
+    form_.ZeichnungRegistrieren(2, [this](Canvas& c) { zeichneLochkreis(c, Druckmodus == 1); });
+
+    FeldSperreRegistrieren(Num_GL_D);
+    FeldSperreRegistrieren(Num_GL_Alpha);
+
+    // Start-up: the drawing's sub-page, the centre at the origin.
+    unterseiteZeigen("Grafik", nullptr);
+    NumEdit_GL_X->setText(QStringLiteral("0"));
+    NumEdit_GL_Y->setText(QStringLiteral("0"));
+}
+
+void LochkreisSeite::seiteAnlegen()
+{
+    seite_ = form_.Seite(SeiteName);
+    QWidget* s = seite_;
+    SetzeHilfeKontext(s, 3);
+
+    const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
+    const QFont times = SeitenSchrift("Times New Roman", 13);
+    const QFont timesFett = SeitenSchrift("Times New Roman", 13, true);
+
+    Rahmen(s, "Bevel16", 398, 56, 218, 41, false);
+    Bevel_GL_Alpha = Rahmen(s, "Bevel_GL_Alpha", 398, 104, 218, 41, false);
+    Rahmen(s, "Bevel15", 406, 152, 203, 41, true);
+    Rahmen(s, "Bevel_GL_N", 406, 200, 203, 41, true);
+
+    Num_GL_D = Feld(s, "Num_GL_D", 405, 72, 205, 22, 23, 3, false, true, feldSchrift);
+    Beschriftung(s, "Label15", "Durchmesser D", 466, 56, Num_GL_D);
+    Num_GL_D->OnExit = [this] { Check_GLochkreis(); };
+
+    Num_GL_Alpha = Feld(s, "Num_GL_Alpha", 405, 120, 205, 22, 23, 3, false, true, feldSchrift);
+    Label_GL_Alpha = Beschriftung(s, "Label_GL_Alpha", "Winkel Alpha", 470, 104, Num_GL_Alpha);
+    Num_GL_Alpha->setFocusPolicy(Qt::ClickFocus);
+    Num_GL_Alpha->setEnabled(false);
+
+    Num_GL_Chi = Feld(s, "Num_GL_Chi", 504, 159, 93, 27, 9, 2, true, true, feldSchrift);
+    Num_GL_Chi->setTextMargins(0, 0, 20, 0);
+    Label_GL_14 =
+        Zweizeilig(s, "Label_GL_14", "Winkel Chi von -90 bis 90", 416, 157, 81, 31, times, Num_GL_Chi);
+    SpinButton_GL_Chi = Drehknopf(s, "SpinButton_GL_Chi", 577, 160, QStringLiteral("Winkel Chi ändern"));
+    Num_GL_Chi->OnChange = [this] { Num_GL_ChiChange(); };
+    Num_GL_Chi->OnExit = [this] { Num_GL_ChiExit(); };
+    SpinButton_GL_Chi->OnDownClick = [this] { SpinButton_GL_ChiDownClick(); };
+    SpinButton_GL_Chi->OnUpClick = [this] { SpinButton_GL_ChiUpClick(); };
+
+    Num_GL_Anzahl =
+        Feld(s, "Num_GL_Anzahl", 520, 207, 61, 26, 3, 0, false, false, SeitenSchrift("System", 19, true));
+    Num_GL_Anzahl->setTextMargins(0, 0, 20, 0);
+    Label_GL_Anzahl = Zweizeilig(s, "Label_GL_Anzahl", "Anzahl der Löcher von 3 bis 600", 414, 205, 101, 31,
+                                 times, Num_GL_Anzahl);
+    SpinButton_GL_Anzahl =
+        Drehknopf(s, "SpinButton_GL_Anzahl", 561, 208, QStringLiteral("Anzahl der Löcher ändern"));
+    Num_GL_Anzahl->OnChange = [this] { Num_GL_AnzahlChange(); };
+    Num_GL_Anzahl->OnExit = [this] { Num_GL_AnzahlExit(); };
+    Num_GL_Anzahl->OnKeyPress = [this](char16_t& k) { Num_GL_AnzahlKeyPress(k); };
+    SpinButton_GL_Anzahl->OnDownClick = [this] { SpinButton_GL_AnzahlDownClick(); };
+    SpinButton_GL_Anzahl->OnUpClick = [this] { SpinButton_GL_AnzahlUpClick(); };
+
+    Notebook_Lochkreis = new QStackedWidget(s);
+    Notebook_Lochkreis->setObjectName(QStringLiteral("Notebook_Lochkreis"));
+    Notebook_Lochkreis->setGeometry(8, 0, 385, 361);
+
+    QWidget* grafik = Unterseite(Notebook_Lochkreis, "Grafik");
+    PaintBox_Lochkreis = Malflaeche(grafik, "PaintBox_Lochkreis", QStringLiteral("Lochkreis"));
+    PaintBox_Lochkreis->OnPaint = [this](Canvas& c) {
+        if (form_.ZeigtSeite(SeiteName))
+            zeichneLochkreis(c, false);
+    };
+
+    QWidget* text = Unterseite(Notebook_Lochkreis, "Text");
+    Memo_GL = Liste(text, "Memo_GL", QStringLiteral("Koordinaten der Löcher"));
+    RadioBut_GL_Ein = Auswahlknopf(text, "RadioBut_GL_Ein", "Nummerieren &EIN  -  N...", 24, 304, 145, 17);
+    RadioBut_GL_Aus = Auswahlknopf(text, "RadioBut_GL_Aus", "Nummerieren &AUS", 24, 328, 129, 17);
+    RadioBut_GL_Ein->setChecked(true);
+    for (QRadioButton* r : {RadioBut_GL_Ein, RadioBut_GL_Aus})
+        connect(r, &QRadioButton::clicked, this, [this] { Button_GL_TextClick(); });
+
+    QWidget* koordi = Unterseite(Notebook_Lochkreis, "Koordinaten_GL");
+    PaintBox_GL_XY = Malflaeche(koordi, "PaintBox_GL_XY", QStringLiteral("Skizze des Lochkreises"));
+    PaintBox_GL_XY->OnPaint = [](Canvas& c) { ::Paint_GL_Koordinaten(c, 377, 329); };
+    Rahmen(koordi, "Bevel3", 16, 288, 145, 41, false);
+    Rahmen(koordi, "Bevel2", 200, 288, 145, 41, false);
+    NumEdit_GL_X = Feld(koordi, "NumEdit_GL_X", 24, 304, 129, 22, 20, 3, true, true, timesFett);
+    Beschriftung(koordi, "Label3", "Mittlpunkt X-Achse", 34, 284, NumEdit_GL_X);
+    NumEdit_GL_Y = Feld(koordi, "NumEdit_GL_Y", 208, 304, 129, 22, 20, 3, true, true, timesFett);
+    Beschriftung(koordi, "Label2", "Mittlpunkt Y-Achse", 219, 284, NumEdit_GL_Y);
+}
+
+// --- module frame ---
+
+void LochkreisSeite::SpeedLochkreisClick()
+{
+    if (!form_.AuswahlBeginnen(2))
+        return;
+    alphaZeigen(true);
+    SpinButton_GL_Anzahl->setVisible(true);
+    Label_GL_14->setText(ChiText);
+    form_.LaufzeitKnopf(QStringLiteral("Button_GL_Neu"), QStringLiteral("&NEU"), 97, 33, 459, 280, 4,
+                        [this] { Button_GL_NeuClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("Button_GL_Grafik"), QStringLiteral("&Grafik anzeigen"), 113, 33, 264,
+                        348, 7, [this] { Button_GL_GrafikClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("Button_GL_Text"), QStringLiteral("&Text anzeigen"), 113, 33, 136, 348,
+                        6, [this] { Button_GL_TextClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("ButtonXY_GL_Lochkreis"), QStringLiteral("&X + Y Einstellen"), 113, 33,
+                        8, 348, 5, [this] { ButtonXY_GL_LochkreisClick(); });
+    form_.TitelSetzen(QStringLiteral("Lochkreis"));
+    Memo_GL->clear();
+    Num_GL_Anzahl->setKommastellen(0);
+    Label_GL_Anzahl->setText(QStringLiteral("Anzahl der Löcher von 1 bis 600"));
+    // A single hole is never kept across a module change.
+    if (Num_GL_Anzahl->text().isEmpty() || Num_GL_Anzahl->Wert() == 1)
+        Num_GL_Anzahl->setWert(6);
+    if (Num_GL_Chi->text().isEmpty())
+        Num_GL_Chi->setText(QStringLiteral("30"));
+    Button_GL_GrafikClick();
+    form_.AuswahlAbschliessen(2);
+    Button_GL_NeuClick();
+}
+
+void LochkreisSeite::Button_GL_NeuClick()
+{
+    AlleFelderFreigeben();
+    Memo_GL->clear();
+    Num_GL_D->clear();
+    Num_GL_Alpha->setEnabled(false);
+    Num_GL_Alpha->clear();
+    Num_GL_D->setFocus();
+}
+
+void LochkreisSeite::Check_GLochkreis()
+{
+    if (!Check_GLochkreisEntscheiden(Num_GL_D->Wert(), Num_GL_Anzahl->Wert()))
+        return;
+    Lochkreis_Berechnen();
+    if (zeigtText())
+        Button_GL_TextClick();
+}
+
+void LochkreisSeite::Lochkreis_Berechnen()
+{
+    if (!form_.ZeigtSeite(SeiteName))
+        return;
+    LochkreisRechnung r;
+    try {
+        r = ::Lochkreis_Berechnen(zustand_, Num_GL_D->Wert(), Num_GL_Anzahl->Wert());
+    } catch (const Rechenfehler&) {
+        Meldungen::Piep();
+        return;
+    }
+    if (r.DUebernommen)
+        Num_GL_Alpha->setEnabled(true);
+    if (!r.gezeigt)
+        return;
+    Num_GL_Alpha->setWert(zustand_.LK_Alpha);
+    if (form_.Modus == 2) {
+        FokusAuf(form_, "Button_GL_Neu");
+        AlleFelderSperren();
+    }
+}
+
+// --- count and angle ---
+
+void LochkreisSeite::alphaZeigen(bool sichtbar)
+{
+    Num_GL_Alpha->setVisible(sichtbar);
+    Bevel_GL_Alpha->setVisible(sichtbar);
+    Label_GL_Alpha->setVisible(sichtbar);
+}
+
+void LochkreisSeite::Num_GL_AnzahlChange()
+{
+    if (Num_GL_Anzahl->text().isEmpty() || Num_GL_Anzahl->Wert() < LochAnzahlMin)
+        Num_GL_Anzahl->setText(QStringLiteral("1"));
+    else if (Num_GL_Anzahl->Wert() > LochAnzahlMax)
+        Num_GL_Anzahl->setWert(LochAnzahlMax);
+    if (std::trunc(Num_GL_Anzahl->Wert()) == 1) {
+        alphaZeigen(false);
+        Label_GL_14->setText(ChiTextEinLoch);
+    } else {
+        alphaZeigen(true);
+        Label_GL_14->setText(ChiText);
+        if (Num_GL_Chi->Wert() < -90)
+            Num_GL_Chi->setWert(-90);
+        else if (Num_GL_Chi->Wert() > 90)
+            Num_GL_Chi->setWert(90);
+    }
+    Paint_Lochkreis();
+}
+
+void LochkreisSeite::Num_GL_AnzahlExit()
+{
+    Check_GLochkreis();
+}
+
+void LochkreisSeite::Num_GL_AnzahlKeyPress(char16_t& key)
+{
+    if (key == 0)
+        Num_GL_D->setFocus();
+}
+
+void LochkreisSeite::SpinButton_GL_AnzahlDownClick()
+{
+    Num_GL_Anzahl->setWert(LochAnzahlBegrenzt(Num_GL_Anzahl->Wert() - 1));
+    Check_GLochkreis();
+}
+
+void LochkreisSeite::SpinButton_GL_AnzahlUpClick()
+{
+    Num_GL_Anzahl->setWert(LochAnzahlBegrenzt(Num_GL_Anzahl->Wert() + 1));
+    Check_GLochkreis();
+}
+
+void LochkreisSeite::Num_GL_ChiChange()
+{
+    if (Num_GL_Chi->text().isEmpty())
+        Num_GL_Chi->setText(QStringLiteral("0"));
+    Paint_Lochkreis();
+}
+
+void LochkreisSeite::Num_GL_ChiExit()
+{
+    const Grenzen g = LochChiGrenzen(Num_GL_Anzahl->Wert());
+    if (Num_GL_Chi->Wert() < g.unten)
+        Num_GL_Chi->setWert(g.unten);
+    else if (Num_GL_Chi->Wert() > g.oben)
+        Num_GL_Chi->setWert(g.oben);
+    Check_GLochkreis();
+}
+
+void LochkreisSeite::SpinButton_GL_ChiDownClick()
+{
+    const Grenzen g = LochChiGrenzen(Num_GL_Anzahl->Wert());
+    Num_GL_Chi->setWert(std::max<long double>(Num_GL_Chi->Wert() - 1, g.unten));
+}
+
+void LochkreisSeite::SpinButton_GL_ChiUpClick()
+{
+    const Grenzen g = LochChiGrenzen(Num_GL_Anzahl->Wert());
+    Num_GL_Chi->setWert(std::min<long double>(Num_GL_Chi->Wert() + 1, g.oben));
+}
+
+// --- sub-pages ---
+
+bool LochkreisSeite::zeigtText() const
+{
+    return Notebook_Lochkreis->currentWidget() &&
+           Notebook_Lochkreis->currentWidget()->objectName() == QLatin1String("Text");
+}
+
+void LochkreisSeite::unterseiteZeigen(const char* name, const char* fokusKnopf)
+{
+    if (QWidget* w =
+            Notebook_Lochkreis->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        Notebook_Lochkreis->setCurrentWidget(w);
+    form_.AllesMakieren1->setVisible(qstrcmp(name, "Text") == 0);
+    UnterseitenKnoepfe(form_,
+                       {{"ButtonXY_GL_Lochkreis", qstrcmp(name, "Koordinaten_GL") != 0},
+                        {"Button_GL_Text", qstrcmp(name, "Text") != 0},
+                        {"Button_GL_Grafik", qstrcmp(name, "Grafik") != 0}},
+                       form_.NotebookHaupt->isVisible() ? fokusKnopf : nullptr);
+}
+
+void LochkreisSeite::Button_GL_GrafikClick()
+{
+    unterseiteZeigen("Grafik", "ButtonXY_GL_Lochkreis");
+}
+
+void LochkreisSeite::Button_GL_TextClick()
+{
+    textZeigen(true);
+}
+
+void LochkreisSeite::textZeigen(bool fokus)
+{
+    unterseiteZeigen("Text", fokus ? "Button_GL_Grafik" : nullptr);
+    if (NumEdit_GL_X->text().isEmpty())
+        NumEdit_GL_X->setWert(0);
+    if (NumEdit_GL_Y->text().isEmpty())
+        NumEdit_GL_Y->setWert(0);
+    if (Num_GL_D->Wert() > 0)
+        Lochkreis_Liste();
+}
+
+void LochkreisSeite::ButtonXY_GL_LochkreisClick()
+{
+    unterseiteZeigen("Koordinaten_GL", "Button_GL_Text");
+    Paint_GL_Koordinaten();
+}
+
+void LochkreisSeite::Lochkreis_Liste()
+{
+    if (!form_.ZeigtSeite(SeiteName))
+        return;
+    try {
+        const auto zeilen = ::Lochkreis_Liste(
+            static_cast<double>(Num_GL_Anzahl->Wert()), static_cast<double>(Num_GL_Chi->Wert()),
+            static_cast<double>(Num_GL_D->Wert()), static_cast<double>(NumEdit_GL_X->Wert()),
+            static_cast<double>(NumEdit_GL_Y->Wert()), form_.RundungsMaske().toStdString(), Dezimaltrenner,
+            RadioBut_GL_Ein->isChecked());
+        if (!zeilen.empty())
+            ListeFuellen(Memo_GL, zeilen);
+    } catch (const Rechenfehler&) {
+        Meldungen::Piep();
+    }
+}
+
+// --- drawings ---
+
+LochFigur LochkreisSeite::Figur() const
+{
+    LochFigur f;
+    f.anzahl = Num_GL_Anzahl->Wert();
+    f.chi = Num_GL_Chi->Wert();
+    f.breite = PaintBox_Lochkreis->width();
+    f.hoehe = PaintBox_Lochkreis->height();
+    return f;
+}
+
+void LochkreisSeite::zeichneLochkreis(Canvas& c, bool papier)
+{
+    // The list follows every change of n and chi, on screen and while printing;
+    // this rebuild leaves the focus where the user is typing.
+    if (zeigtText())
+        textZeigen(false);
+    const Papier p{PixelProMm_X, PixelProMm_Y};
+    try {
+        ::Paint_Lochkreis(c, Figur(), papier ? &p : nullptr);
+    } catch (const std::exception&) {
+        Meldungen::Piep();
+    }
+}
+
+void LochkreisSeite::Paint_Lochkreis()
+{
+    PaintBox_Lochkreis->Zeichnen();
+}
+
+void LochkreisSeite::Paint_GL_Koordinaten()
+{
+    PaintBox_GL_XY->Zeichnen();
+}
+
+// --- rounding ---
+
+void LochkreisSeite::rundungAnwenden(const QString& maske, int n)
+{
+    for (TNumEdit* f : {Num_GL_D, Num_GL_Alpha, NumEdit_GL_X, NumEdit_GL_Y})
+        f->setKommastellen(n);
+    Num_GL_Chi->setKommastellen(n < 8 ? n : 4);
+
+    TForm1::FeldRunden(Num_GL_D, &zustand_.LK_D, maske);
+    TForm1::FeldRunden(Num_GL_Alpha, &zustand_.LK_Alpha, maske);
+    TForm1::FeldRunden(Num_GL_Chi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
+    TForm1::FeldRunden(NumEdit_GL_X, nullptr, maske);
+    TForm1::FeldRunden(NumEdit_GL_Y, nullptr, maske);
+}

@@ -1,5 +1,431 @@
 #include "modules/polygon/vieleckseite.h"
 
-#include "shell/tform1.h"
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <algorithm>
+#include <cmath>
 
-VieleckSeite::VieleckSeite(TForm1& form) : QObject(&form), form_(form) {}
+#include "drawing/druckziel.h"
+#include "drawing/paintbox.h"
+#include "drawing/schriften.h"
+#include "modules/polygon/seitenbau.h"
+#include "numedit/feldsperre.h"
+#include "numedit/rechenfehler.h"
+#include "numedit/tnumedit.h"
+#include "numedit/zahltext.h"
+#include "shell/hilfe.h"
+#include "shell/meldungen.h"
+#include "shell/tform1.h"
+#include "shell/tspinbutton.h"
+
+using namespace Seitenbau;
+
+namespace {
+const QString SeiteName = QStringLiteral("N_Eck");
+} // namespace
+
+VieleckSeite::VieleckSeite(TForm1& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("VieleckSeite"));
+    seiteAnlegen();
+
+    form_.setAuswahl(1, [this] { SpdVieleckClick(); });
+    form_.RundungsBlock(10, [this](const QString& maske, int n) { rundungAnwenden(maske, n); });
+    form_.MemoRegistrieren(1, Memo1);
+    form_.ZeichnungRegistrieren(1, [this](Canvas& c) {
+        const Papier papier{PixelProMm_X, PixelProMm_Y};
+        try {
+            ::Paint_nEcke(c, Figur(), Druckmodus == 1 ? &papier : nullptr);
+        } catch (const std::exception&) {
+            Meldungen::Piep();
+        }
+    });
+
+    for (TNumEdit* f : {Num_nDurchmesser, Num_nInnkreis, Num_nAlpha, Num_nSehne, Num_nFlaeche})
+        FeldSperreRegistrieren(f);
+
+    // Start-up: the drawing's sub-page, the centre at the origin.
+    unterseiteZeigen("Grafik", nullptr);
+    NumEdit_nXmitte->setText(QStringLiteral("0"));
+    NumEdit_nYmitte->setText(QStringLiteral("0"));
+}
+
+void VieleckSeite::seiteAnlegen()
+{
+    seite_ = form_.Seite(SeiteName);
+    QWidget* s = seite_;
+    SetzeHilfeKontext(s, 2);
+
+    const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
+    const QFont times = SeitenSchrift("Times New Roman", 13);
+    const QFont timesFett = SeitenSchrift("Times New Roman", 13, true);
+
+    // Frames first, so they lie under their labels and fields.
+    for (int i = 0; i < 5; ++i) {
+        static const char* namen[] = {"Bevel1", "Bevel10", "Bevel8", "Bevel9", "Bevel11"};
+        Rahmen(s, namen[i], 398, 8 + 48 * i, 218, 41, false);
+    }
+    Rahmen(s, "Bevel5", 406, 248, 203, 41, true);
+    Rahmen(s, "Bevel4", 406, 296, 203, 41, true);
+
+    struct Zeile {
+        TNumEdit** feld;
+        const char* name;
+        const char* labelName;
+        const char* label;
+        int labelX, top;
+        bool ergebnis;
+    };
+    const Zeile zeilen[] = {
+        {&Num_nDurchmesser, "Num_nDurchmesser", "Label1", "Durchmesser D", 466, 8, false},
+        {&Num_nInnkreis, "Num_nInnkreis", "Label10", "d  oder Schlüsselweite", 450, 56, false},
+        {&Num_nAlpha, "Num_nAlpha", "Label8", "Winkel Alpha", 470, 104, true},
+        {&Num_nSehne, "Num_nSehne", "Label9", "Sehnenlänge S", 468, 152, true},
+        {&Num_nFlaeche, "Num_nFlaeche", "Label11", "Fläche A", 483, 200, true},
+    };
+    for (const Zeile& z : zeilen) {
+        TNumEdit* f = Feld(s, z.name, 405, z.top + 16, 205, 22, 23, 3, false, true, feldSchrift);
+        Beschriftung(s, z.labelName, z.label, z.labelX, z.top, f);
+        if (z.ergebnis) {
+            f->setFocusPolicy(Qt::ClickFocus);
+            f->setEnabled(false);
+        }
+        *z.feld = f;
+    }
+    Num_nDurchmesser->OnExit = [this] { Check_nBerechnen(); };
+    Num_nInnkreis->OnExit = [this] { Check_nBerechnen(); };
+
+    // The angle of the first corner.
+    Num_nChi = Feld(s, "Num_nChi", 504, 255, 85, 26, 8, 2, true, true, timesFett);
+    Num_nChi->setTextMargins(0, 0, 20, 0);
+    Zweizeilig(s, "Label5", "Winkel Chi von -90 bis 90", 416, 253, 81, 31, times, Num_nChi);
+    SpinButton_nChi = Drehknopf(s, "SpinButton_nChi", 569, 256, QStringLiteral("Winkel Chi ändern"));
+    Num_nChi->OnChange = [this] { Num_nChiChange(); };
+    Num_nChi->OnExit = [this] { Num_nChiExit(); };
+    SpinButton_nChi->OnDownClick = [this] { SpinButton_nChiDownClick(); };
+    SpinButton_nChi->OnUpClick = [this] { SpinButton_nChiUpClick(); };
+
+    // The count of corners.
+    Num_nAnzahl = Feld(s, "Num_nAnzahl", 520, 303, 61, 26, 3, 0, false, false, timesFett);
+    Num_nAnzahl->setTextMargins(0, 0, 20, 0);
+    LabelAnzahl_N =
+        Zweizeilig(s, "LabelAnzahl_N", "Anzahl der Ecken von 3 bis 99", 416, 301, 93, 31, times, Num_nAnzahl);
+    SpinButton_nAnzahl =
+        Drehknopf(s, "SpinButton_nAnzahl", 561, 304, QStringLiteral("Anzahl der Ecken ändern"));
+    Num_nAnzahl->OnChange = [this] { Num_nAnzahlChange(); };
+    Num_nAnzahl->OnExit = [this] { Num_nAnzahlExit(); };
+    Num_nAnzahl->OnKeyPress = [this](char16_t& k) { Num_nAnzahlKeyPress(k); };
+    SpinButton_nAnzahl->OnDownClick = [this] { SpinButton_nAnzahlDownClick(); };
+    SpinButton_nAnzahl->OnUpClick = [this] { SpinButton_nAnzahlUpClick(); };
+
+    // The sub-page book on the left.
+    NotebookN_Eck = new QStackedWidget(s);
+    NotebookN_Eck->setObjectName(QStringLiteral("NotebookN_Eck"));
+    NotebookN_Eck->setGeometry(8, 0, 385, 361);
+    NotebookN_Eck->setFont(times);
+
+    QWidget* grafik = Unterseite(NotebookN_Eck, "Grafik");
+    PaintBox_nGrafik = Malflaeche(grafik, "PaintBox_nGrafik", QStringLiteral("Regelmäßiges Vieleck"));
+    PaintBox_nGrafik->OnPaint = [this](Canvas& c) { zeichneEcke(c); };
+
+    QWidget* text = Unterseite(NotebookN_Eck, "Text");
+    Memo1 = Liste(text, "Memo1", QStringLiteral("Koordinaten der Ecken"));
+    RadioButton2 = Auswahlknopf(text, "RadioButton2", "Nummerieren &EIN  -  N...", 24, 304, 145, 17);
+    RadioButton1 = Auswahlknopf(text, "RadioButton1", "Nummerieren &AUS", 24, 328, 129, 17);
+    RadioButton2->setChecked(true);
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::clicked, this, [this] { Button_nTextClick(); });
+
+    QWidget* koordi = Unterseite(NotebookN_Eck, "Koordinaten_nEck");
+    PaintBox_nKoordi = Malflaeche(koordi, "PaintBox_nKoordi", QStringLiteral("Skizze des Vielecks"));
+    PaintBox_nKoordi->OnPaint = [](Canvas& c) { ::Paint_nKoordinaten(c, 377, 329); };
+    Rahmen(koordi, "Bevel12", 16, 288, 145, 41, false);
+    Rahmen(koordi, "Bevel13", 200, 288, 145, 41, false);
+    NumEdit_nXmitte = Feld(koordi, "NumEdit_nXmitte", 24, 304, 129, 22, 20, 3, true, true, timesFett);
+    Beschriftung(koordi, "Label12", "Mittlpunkt X-Achse", 34, 284, NumEdit_nXmitte);
+    NumEdit_nYmitte = Feld(koordi, "NumEdit_nYmitte", 208, 304, 129, 22, 20, 3, true, true, timesFett);
+    Beschriftung(koordi, "Label13", "Mittlpunkt Y-Achse", 219, 284, NumEdit_nYmitte);
+}
+
+// --- module frame ---
+
+void VieleckSeite::SpdVieleckClick()
+{
+    if (!form_.AuswahlBeginnen(1))
+        return;
+    form_.LaufzeitKnopf(QStringLiteral("Button_nNeu"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1,
+                        [this] { Button_nNeuClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("Button_nGrafik"), QStringLiteral("&Grafik anzeigen"), 113, 33, 264,
+                        345, 10, [this] { Button_nGrafikClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("Button_nText"), QStringLiteral("&Text anzeigen"), 113, 33, 136, 345,
+                        10, [this] { Button_nTextClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("Button_nX_Y"), QStringLiteral("&X + Y Einstellen"), 113, 33, 8, 345,
+                        10, [this] { Button_nX_YClick(); });
+    Memo1->clear();
+    Num_nAnzahl->setKommastellen(0);
+    form_.TitelSetzen(QStringLiteral("Regelmäßiges Vieleck"));
+    LabelAnzahl_N->setText(QStringLiteral("Anzahl der Ecken von 3 bis 600"));
+    if (Num_nAnzahl->text().isEmpty())
+        Num_nAnzahl->setWert(6);
+    if (Num_nChi->text().isEmpty())
+        Num_nChi->setText(QStringLiteral("0"));
+    Button_nGrafikClick();
+    form_.AuswahlAbschliessen(1);
+    Vieleck_Neu();
+}
+
+void VieleckSeite::Vieleck_Neu()
+{
+    AlleFelderFreigeben();
+    Memo1->clear();
+    zustand_.Eck_D = zustand_.Eck_d = zustand_.Eck_Alpha = zustand_.Eck_Sehne = zustand_.Eck_Flaeche = 0;
+    for (TNumEdit* f : {Num_nInnkreis, Num_nDurchmesser}) {
+        f->setEnabled(true);
+        f->clear();
+    }
+    for (TNumEdit* f : {Num_nAlpha, Num_nSehne, Num_nFlaeche}) {
+        f->setEnabled(false);
+        f->clear();
+    }
+    Num_nDurchmesser->setFocus();
+}
+
+void VieleckSeite::Button_nNeuClick()
+{
+    Vieleck_Neu();
+}
+
+void VieleckSeite::Check_nBerechnen()
+{
+    if (!Check_nEntscheiden(Num_nDurchmesser->Wert(), Num_nInnkreis->Wert(), Num_nAnzahl->Wert(),
+                            Num_nFlaeche->isEnabled(), zustand_))
+        return;
+    n_Berechnen();
+    if (zeigtText())
+        Button_nTextClick();
+}
+
+void VieleckSeite::n_Berechnen()
+{
+    if (!form_.ZeigtSeite(SeiteName))
+        return;
+    VieleckRechnung r;
+    try {
+        r = ::n_Berechnen(zustand_, Num_nDurchmesser->Wert(), Num_nInnkreis->Wert(), Num_nAnzahl->Wert());
+    } catch (const Rechenfehler&) {
+        Meldungen::Piep();
+        Vieleck_Neu();
+        return;
+    }
+    if (r.zweig == VieleckRechnung::Zweig::AusD)
+        Num_nInnkreis->setEnabled(true);
+    if (r.zweig == VieleckRechnung::Zweig::AusInnkreis)
+        Num_nDurchmesser->setEnabled(true);
+    if (r.zweig != VieleckRechnung::Zweig::Keiner)
+        for (TNumEdit* f : {Num_nAlpha, Num_nSehne, Num_nFlaeche})
+            f->setEnabled(true);
+    if (!r.gezeigt)
+        return;
+    Num_nAlpha->setWert(zustand_.Eck_Alpha);
+    Num_nSehne->setWert(zustand_.Eck_Sehne);
+    Num_nDurchmesser->setWert(zustand_.Eck_D);
+    Num_nInnkreis->setWert(zustand_.Eck_d);
+    Num_nFlaeche->setWert(zustand_.Eck_Flaeche);
+    AlleFelderSperren();
+    if (form_.Modus == 1)
+        if (QPushButton* neu = form_.Knopf(QStringLiteral("Button_nNeu")))
+            neu->setFocus();
+}
+
+// --- count and angle ---
+
+void VieleckSeite::Num_nAnzahlChange()
+{
+    const long double n = Num_nAnzahl->Wert();
+    const long double begrenzt = EckAnzahlBegrenzt(n);
+    if (Num_nAnzahl->text().isEmpty() || begrenzt != n)
+        Num_nAnzahl->setWert(begrenzt);
+    Paint_nEcke();
+}
+
+void VieleckSeite::Num_nAnzahlExit()
+{
+    Check_nBerechnen();
+}
+
+void VieleckSeite::Num_nAnzahlKeyPress(char16_t& key)
+{
+    if (key != 0)
+        return;
+    if (Num_nDurchmesser->isEnabled())
+        Num_nDurchmesser->setFocus();
+    else
+        Num_nInnkreis->setFocus();
+}
+
+void VieleckSeite::SpinButton_nAnzahlDownClick()
+{
+    Num_nAnzahl->setWert(EckAnzahlBegrenzt(Num_nAnzahl->Wert() - 1));
+    n_Berechnen();
+}
+
+void VieleckSeite::SpinButton_nAnzahlUpClick()
+{
+    Num_nAnzahl->setWert(EckAnzahlBegrenzt(Num_nAnzahl->Wert() + 1));
+    n_Berechnen();
+}
+
+void VieleckSeite::Num_nChiChange()
+{
+    if (Num_nChi->text().isEmpty())
+        Num_nChi->setText(QStringLiteral("0"));
+    Paint_nEcke();
+}
+
+void VieleckSeite::Num_nChiExit()
+{
+    if (Num_nChi->Wert() > EckChiMax)
+        Num_nChi->setWert(EckChiMax);
+    else if (Num_nChi->Wert() < EckChiMin)
+        Num_nChi->setWert(EckChiMin);
+    Check_nBerechnen();
+}
+
+void VieleckSeite::SpinButton_nChiDownClick()
+{
+    Num_nChi->setWert(std::max<long double>(Num_nChi->Wert() - 1, EckChiMin));
+}
+
+void VieleckSeite::SpinButton_nChiUpClick()
+{
+    Num_nChi->setWert(std::min<long double>(Num_nChi->Wert() + 1, EckChiMax));
+}
+
+// --- sub-pages ---
+
+bool VieleckSeite::zeigtText() const
+{
+    return NotebookN_Eck->currentWidget() &&
+           NotebookN_Eck->currentWidget()->objectName() == QLatin1String("Text");
+}
+
+void VieleckSeite::unterseiteZeigen(const char* name, const char* fokusKnopf)
+{
+    if (QWidget* w =
+            NotebookN_Eck->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        NotebookN_Eck->setCurrentWidget(w);
+    form_.AllesMakieren1->setVisible(qstrcmp(name, "Text") == 0);
+    UnterseitenKnoepfe(form_,
+                       {{"Button_nX_Y", qstrcmp(name, "Koordinaten_nEck") != 0},
+                        {"Button_nText", qstrcmp(name, "Text") != 0},
+                        {"Button_nGrafik", qstrcmp(name, "Grafik") != 0}},
+                       form_.NotebookHaupt->isVisible() ? fokusKnopf : nullptr);
+}
+
+void VieleckSeite::Button_nGrafikClick()
+{
+    unterseiteZeigen("Grafik", "Button_nX_Y");
+}
+
+void VieleckSeite::Button_nTextClick()
+{
+    textZeigen(true);
+}
+
+void VieleckSeite::textZeigen(bool fokus)
+{
+    if (form_.Modus != 1)
+        return;
+    unterseiteZeigen("Text", fokus ? "Button_nGrafik" : nullptr);
+    if (NumEdit_nXmitte->text().isEmpty())
+        NumEdit_nXmitte->setWert(0);
+    if (NumEdit_nYmitte->text().isEmpty())
+        NumEdit_nYmitte->setWert(0);
+    if (Num_nDurchmesser->Wert() > 0)
+        Vieleck_Liste();
+}
+
+void VieleckSeite::Button_nX_YClick()
+{
+    unterseiteZeigen("Koordinaten_nEck", "Button_nText");
+    Paint_nKoordinaten();
+}
+
+void VieleckSeite::Vieleck_Liste()
+{
+    if (!form_.ZeigtSeite(SeiteName))
+        return;
+    try {
+        const auto zeilen = ::Vieleck_Liste(
+            static_cast<double>(Num_nAnzahl->Wert()), static_cast<double>(Num_nChi->Wert()),
+            static_cast<double>(Num_nDurchmesser->Wert()), static_cast<double>(NumEdit_nXmitte->Wert()),
+            static_cast<double>(NumEdit_nYmitte->Wert()), form_.RundungsMaske().toStdString(), Dezimaltrenner,
+            RadioButton2->isChecked());
+        if (!zeilen.empty())
+            ListeFuellen(Memo1, zeilen);
+    } catch (const Rechenfehler&) {
+        Meldungen::Piep();
+    }
+}
+
+// --- drawings ---
+
+EckFigur VieleckSeite::Figur() const
+{
+    EckFigur f;
+    f.anzahl = Num_nAnzahl->Wert();
+    if (!Num_nChi->text().isEmpty())
+        f.chi = Num_nChi->Wert();
+    f.breite = PaintBox_nGrafik->width();
+    f.hoehe = PaintBox_nGrafik->height();
+    return f;
+}
+
+void VieleckSeite::zeichneEcke(Canvas& c)
+{
+    if (!form_.ZeigtSeite(SeiteName))
+        return;
+    // The list follows every change of n and chi; this rebuild leaves the
+    // focus where the user is typing.
+    if (zeigtText())
+        textZeigen(false);
+    try {
+        ::Paint_nEcke(c, Figur(), nullptr);
+    } catch (const std::exception&) {
+        Meldungen::Piep();
+    }
+}
+
+void VieleckSeite::Paint_nEcke()
+{
+    PaintBox_nGrafik->Zeichnen();
+}
+
+void VieleckSeite::Paint_nKoordinaten()
+{
+    PaintBox_nKoordi->Zeichnen();
+}
+
+// --- rounding ---
+
+void VieleckSeite::rundungAnwenden(const QString& maske, int n)
+{
+    for (TNumEdit* f : {Num_nDurchmesser, Num_nInnkreis, Num_nAlpha, Num_nSehne, Num_nFlaeche,
+                        NumEdit_nXmitte, NumEdit_nYmitte})
+        f->setKommastellen(n);
+    Num_nChi->setKommastellen(n < 8 ? n : 4);
+
+    TForm1::FeldRunden(Num_nDurchmesser, &zustand_.Eck_D, maske);
+    TForm1::FeldRunden(Num_nInnkreis, &zustand_.Eck_d, maske);
+    TForm1::FeldRunden(Num_nAlpha, &zustand_.Eck_Alpha, maske);
+    TForm1::FeldRunden(Num_nSehne, &zustand_.Eck_Sehne, maske);
+    TForm1::FeldRunden(Num_nFlaeche, &zustand_.Eck_Flaeche, maske);
+    TForm1::FeldRunden(Num_nChi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
+    TForm1::FeldRunden(NumEdit_nXmitte, nullptr, maske);
+    TForm1::FeldRunden(NumEdit_nYmitte, nullptr, maske);
+}

@@ -1,0 +1,73 @@
+#include "modules/boltcircle/lochkreis.h"
+
+#include <cmath>
+
+#include "modules/polygon/vieleck.h"
+#include "numedit/grad.h"
+#include "numedit/rechenfehler.h"
+
+bool Check_GLochkreisEntscheiden(long double D, long double nWert)
+{
+    return D > 0 && nWert >= 1;
+}
+
+LochkreisRechnung Lochkreis_Berechnen(LochkreisZustand& z, long double D, long double nWert)
+{
+    LochkreisZustand neu = z;
+    LochkreisRechnung r;
+    const long double n = std::trunc(nWert);
+    if (D > 0.0001L) {
+        neu.LK_D = AlsDouble(D);
+        r.DUebernommen = true;
+    }
+    if (neu.LK_D == 0) {
+        z = neu;
+        return r;
+    }
+    neu.LK_Alpha = AlsDouble(Teile(360, n));
+    z = neu;
+    r.gezeigt = true;
+    return r;
+}
+
+long double LochAnzahlBegrenzt(long double wert)
+{
+    if (wert < LochAnzahlMin)
+        return LochAnzahlMin;
+    if (wert > LochAnzahlMax)
+        return LochAnzahlMax;
+    return wert;
+}
+
+Grenzen LochChiGrenzen(long double nWert)
+{
+    if (std::trunc(nWert) == 1)
+        return {-360, 360};
+    return {-90, 90};
+}
+
+std::vector<std::string> Lochkreis_Liste(double n, double chi, double D, double Xm, double Ym,
+                                         std::string_view maske, char trenner, bool nummerieren)
+{
+    std::vector<std::string> zeilen;
+    const double nt = std::trunc(n);
+    if (!(nt >= LochAnzahlMin && nt <= LochAnzahlMax))
+        return zeilen;
+    const int anzahl = static_cast<int>(nt);
+    const long double r = static_cast<long double>(D) / 2;
+    const long double w = 360.0L / anzahl;
+    zeilen.reserve(anzahl + 1);
+    zeilen.push_back("Ein Regelmäßiger Lochkreis mit " + std::to_string(anzahl) +
+                     (anzahl == 1 ? " Loch" : " Löchern"));
+    long double x = chi;
+    for (int i = 1; i <= anzahl; ++i) {
+        if (x < -90)
+            x += 360;
+        const long double A = i == 1 ? x : (i - 1) * w + x;
+        const Richtung p = PunktAufKreis(A);
+        const double X = static_cast<double>(Xm + p.c * r);
+        const double Y = static_cast<double>(Ym + p.s * r);
+        zeilen.push_back(ListenZeile(i, X, Y, maske, trenner, nummerieren));
+    }
+    return zeilen;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Building blocks of the polygon and bolt-circle pages: frames, fields with
+// their labels, spin buttons, sub-pages, paint boxes and lists, placed at
+// their designed positions.
+#include <QFont>
+#include <QString>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+class QStackedWidget;
+class QWidget;
+class TForm1;
+class TNumEdit;
+class TPaintBox;
+class TSpinButton;
+
+namespace Seitenbau {
+
+// A font of the page's controls: their sizes are character heights in pixels
+// at 96 pixels per inch (13 is the usual "10-point" font), so a two-line label
+// holds its two lines.
+QFont SeitenSchrift(const char* name, int hoehe, bool fett = false);
+
+// A frame around a group: lowered, or raised.
+QFrame* Rahmen(QWidget* parent, const char* name, int x, int y, int w, int h, bool erhaben);
+
+TNumEdit* Feld(QWidget* parent, const char* name, int x, int y, int w, int h, int maxLaenge, int kommastellen,
+               bool minus, bool entertaste, const QFont& schrift);
+
+// A one-line label sized to its text; it names the field for screen readers.
+QLabel* Beschriftung(QWidget* parent, const char* name, const char* text, int x, int y, QWidget* feld);
+// A centred label of two lines in its box.
+QLabel* Zweizeilig(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h,
+                   const QFont& schrift, QWidget* feld);
+
+TSpinButton* Drehknopf(QWidget* parent, const char* name, int x, int y, const QString& zugangsName);
+
+// A named page of a sub-page book.
+QWidget* Unterseite(QStackedWidget* buch, const char* name);
+// The paint box of a sub-page: (0, 8), 377 x 329.
+TPaintBox* Malflaeche(QWidget* parent, const char* name, const QString& zugangsName);
+// The read-only list of a text sub-page: (8, 16), 369 x 281, vertical scroll bar.
+QPlainTextEdit* Liste(QWidget* parent, const char* name, const QString& zugangsName);
+QRadioButton* Auswahlknopf(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h);
+
+// The sub-page buttons of the active module (those that exist): the enabled
+// ones first, then the focus to fokusKnopf (nullptr: not moved), then the
+// disabled ones, so the focus never falls from a disabled button onto a field.
+void UnterseitenKnoepfe(TForm1& form, std::initializer_list<std::pair<const char*, bool>> knoepfe,
+                        const char* fokusKnopf);
+void FokusAuf(TForm1& form, const char* knopf);
+
+void ListeFuellen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen);
+
+} // namespace Seitenbau

@@ -1,0 +1,39 @@
+#pragma once
+// The polygon's figures: the polygon drawn from its count and angle (screen
+// and paper) and the fixed sketch of its quantities.
+#include <optional>
+
+class Canvas;
+
+// The printer's resolution while a figure is drawn on paper.
+struct Papier {
+    double pixelProMmX = 0;
+    double pixelProMmY = 0;
+};
+
+// What the polygon drawing reads from the page.
+struct EckFigur {
+    long double anzahl = 6;         // Wert of the count field
+    std::optional<long double> chi; // Wert of the angle field; empty text: none
+    int breite = 377;               // the paint box
+    int hoehe = 329;
+};
+
+// Canvas point of the corner at angle A on a circle of p pixels (vertical radius
+// scaled by k) around (cx, cy): exact on the axes, else both coordinates
+// truncated after the addition.
+struct Pixel {
+    int x = 0, y = 0;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+Pixel EckPunkt(long double A, int cx, int cy, int p, double k);
+
+// True at the angles that lie exactly on an axis (0, 90, 180, 270, 360, -90).
+bool AufAchse(long double A);
+
+// Paint_nEcke. papier == nullptr: on screen (the box is cleared, nothing is
+// drawn while the count or the angle is out of range).
+void Paint_nEcke(Canvas& c, const EckFigur& f, const Papier* papier);
+
+// Paint_nKoordinaten: the sketch on a box of that size.
+void Paint_nKoordinaten(Canvas& c, int breite, int hoehe);
