@@ -1,5 +1,411 @@
 #include "printing/tform2.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <exception>
+
+#include "drawing/schriften.h"
+#include "numedit/tnumedit.h"
+#include "printing/druckdialogtexte.h"
+#include "printing/druckerseiten.h"
+#include "printing/drucklayouts.h"
+#include "shell/hilfe.h"
+#include "shell/meldungen.h"
 #include "shell/tform1.h"
 
-TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form) {}
+namespace {
+
+TForm2* dieForm = nullptr;
+
+const char* const JobTitel = "Mensura Pro4.0";
+const char* const KeinObjekt = "Es liegt kein Objekt zum Drucken vor.";
+
+// The dialog's fonts are given in pixels.
+QFont schrift(const char* name, bool fett = false)
+{
+    QFont f = ProgrammSchrift(QString::fromLatin1(name), 10, fett);
+    f.setPixelSize(13);
+    return f;
+}
+
+QString alsQString(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Scripts print without a dialog: every job goes to this PDF file.
+QString pdfAusUmgebung()
+{
+    return qEnvironmentVariable("MENSURA_PRINT_PDF");
+}
+
+} // namespace
+
+TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
+{
+    dieForm = this;
+    setObjectName(QStringLiteral("Form2"));
+    // Only the system menu: no minimise, maximise or context help buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(schrift("MS Sans Serif"));
+    SetzeHilfeKontext(this, 21);
+
+    Bevel2 = new QFrame(this);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel2->setGeometry(16, 64, 441, 73);
+
+    LabelDruck = new QLabel(QString::fromUtf8(KeinObjekt), this);
+    LabelDruck->setObjectName(QStringLiteral("LabelDruck"));
+    LabelDruck->setGeometry(24, 80, 425, 41);
+    LabelDruck->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelDruck->setFont(schrift("MS Sans Serif", true));
+
+    CheckBoxDrucker1 = new QCheckBox(this);
+    CheckBoxDrucker1->setObjectName(QStringLiteral("CheckBoxDrucker1"));
+    CheckBoxDrucker1->setGeometry(158, 106, 171, 17);
+    CheckBoxDrucker1->hide();
+
+    LabelDruck2 = new QLabel(this);
+    LabelDruck2->setObjectName(QStringLiteral("LabelDruck2"));
+    LabelDruck2->setGeometry(32, 192, 241, 121);
+    LabelDruck2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelDruck2->setWordWrap(true);
+    LabelDruck2->setTextFormat(Qt::PlainText);
+    LabelDruck2->setFont(schrift("MS Serif"));
+    QPalette blau = LabelDruck2->palette();
+    blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    LabelDruck2->setPalette(blau);
+    LabelDruck2->hide();
+
+    auto knopf = [this](const char* name, const char* text, int x, int y, int w, int h) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, w, h);
+        return b;
+    };
+    ButtonbeginDrucken = knopf("ButtonbeginDrucken", "Drucken", 312, 186, 145, 33);
+    ButtonDruckerwahl = knopf("ButtonDruckerwahl", "Drucker &einrichten", 312, 234, 145, 33);
+    ButtonDruck_Help = knopf("ButtonDruck_Help", "Hilfe", 344, 280, 81, 25);
+    SetzeHilfeKontext(ButtonDruck_Help, 21);
+    ButtonABBRUCH = knopf("ButtonABBRUCH", "&Abbruch", 200, 337, 89, 33);
+    connect(ButtonbeginDrucken, &QPushButton::clicked, this, &TForm2::ButtonbeginDruckenClick);
+    connect(ButtonDruckerwahl, &QPushButton::clicked, this, &TForm2::ButtonDruckerwahlClick);
+    connect(ButtonDruck_Help, &QPushButton::clicked, this, &TForm2::ButtonDruck_HelpClick);
+    connect(ButtonABBRUCH, &QPushButton::clicked, this, &TForm2::ButtonABBRUCHClick);
+
+    // The page book of the extra views; the modules that use it fill its pages.
+    Notebookform2 = new QStackedWidget(this);
+    Notebookform2->setObjectName(QStringLiteral("Notebookform2"));
+    Notebookform2->setGeometry(0, 0, 489, 336);
+    for (const char* name : {"umkreis", "kreisabschnit"}) {
+        auto* seite = new QWidget(Notebookform2);
+        seite->setObjectName(QString::fromLatin1(name));
+        Notebookform2->addWidget(seite);
+    }
+    Notebookform2->hide();
+
+    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    druckerVorbereiten(*drucker_);
+    pdfDatei_ = QDir::homePath() + QStringLiteral("/mensura.pdf");
+
+    // FormCreate: no caption; FormResize: the design size.
+    setWindowTitle(QString());
+    FormResize();
+
+    form.DruckenHandler = [this] { SpeedDruckerClick(); };
+}
+
+TForm2::~TForm2()
+{
+    if (dieForm == this)
+        dieForm = nullptr;
+}
+
+TForm2* TForm2::instanz()
+{
+    return dieForm;
+}
+
+void TForm2::FormResize()
+{
+    const int w = static_cast<int>(500 * form1_.Skalierung);
+    const int h = static_cast<int>(400 * form1_.Skalierung);
+    if (width() != w || height() != h || minimumSize() != QSize(w, h))
+        setFixedSize(w, h);
+}
+
+void TForm2::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (e->size() !=
+        QSize(static_cast<int>(500 * form1_.Skalierung), static_cast<int>(400 * form1_.Skalierung)))
+        FormResize();
+}
+
+void TForm2::showEvent(QShowEvent* e)
+{
+    // Centred on the screen.
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    FormShow();
+    QDialog::showEvent(e);
+}
+
+void TForm2::SpeedDruckerClick()
+{
+    Notebookform2->hide();
+    Meldungen::Zeigen(*this);
+}
+
+void TForm2::FormShow()
+{
+    CheckBoxDrucker1->hide();
+    if (!Notebookform2->isHidden()) {
+        // Extra view.
+        setWindowTitle(QString());
+        ButtonbeginDrucken->hide();
+        ButtonDruckerwahl->hide();
+        ButtonDruck_Help->hide();
+        Notebookform2->move(0, 0);
+        Notebookform2->raise();
+        int n = 10;
+        if (form1_.Runden2 && form1_.Runden2->isChecked())
+            n = 2;
+        else if (form1_.Runden3 && form1_.Runden3->isChecked())
+            n = 3;
+        else if (form1_.Runden4 && form1_.Runden4->isChecked())
+            n = 4;
+        else if (form1_.Runden8 && form1_.Runden8->isChecked())
+            n = 8;
+        for (const char* name : {"NumEditForm2_Umkreis", "NumEditKabschnitt", "NumEditKreisausschnitt"}) {
+            if (auto* f = Notebookform2->findChild<TNumEdit*>(QString::fromLatin1(name))) {
+                f->setKommastellen(n);
+                f->setText(QString());
+            }
+        }
+        const auto fuellen = extraFuellen_.value(ExtraSeiteAktiv());
+        if (fuellen)
+            fuellen();
+        return;
+    }
+
+    ButtonbeginDrucken->show();
+    ButtonDruckerwahl->show();
+    ButtonDruck_Help->show();
+    LabelDruck->setText(QString::fromUtf8(KeinObjekt));
+    LabelDruck2->hide();
+    setWindowTitle(QStringLiteral("Drucken"));
+
+    const int modus = form1_.Modus;
+    const char* memo = DruckDialogMemo(modus);
+    const int zeilen = memo ? static_cast<int>(memoZeilen(QString::fromLatin1(memo)).size()) : 0;
+    const DruckDialogTexte t = DruckDialogTexteFuer(modus, zeilen);
+    if (!t.druckbar)
+        return;
+    ButtonbeginDrucken->setFocus();
+    LabelDruck->setText(alsQString(t.labelDruck));
+    CheckBoxDrucker1->setText(alsQString(t.option));
+    CheckBoxDrucker1->setVisible(t.optionSichtbar);
+    if (!t.erklaerung.empty()) {
+        LabelDruck2->setText(alsQString(t.erklaerung));
+        LabelDruck2->show();
+    }
+}
+
+void TForm2::ButtonbeginDruckenClick()
+{
+    if (Drucken())
+        accept();
+}
+
+void TForm2::ButtonDruckerwahlClick()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        QPrintDialog dialog(drucker_.get(), this);
+        dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+        if (dialog.exec() == QDialog::Accepted) {
+            eingerichtet_ = true;
+            drucker_->setResolution(300);
+        }
+        return;
+    }
+    // No printer on this machine: the page goes into a PDF file.
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Drucker einrichten"), pdfDatei_,
+                                                       QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (!datei.isEmpty())
+        pdfDatei_ = datei;
+}
+
+void TForm2::ButtonDruck_HelpClick()
+{
+    HilfeZeigen(21);
+}
+
+void TForm2::ButtonABBRUCHClick()
+{
+    reject();
+}
+
+void TForm2::druckerVorbereiten(QPrinter& p) const
+{
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageOrientation(QPageLayout::Portrait);
+    p.setResolution(300);
+}
+
+QString TForm2::DruckZiel() const
+{
+    const QString pdf = pdfAusUmgebung();
+    if (!pdf.isEmpty())
+        return pdf;
+    if (eingerichtet_)
+        return drucker_->outputFormat() == QPrinter::PdfFormat ? drucker_->outputFileName()
+                                                               : drucker_->printerName();
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        return QPrinterInfo::defaultPrinter().printerName();
+    return pdfDatei_;
+}
+
+bool TForm2::Drucken()
+{
+    if (!DruckLayoutFuer(form1_.Modus)) {
+        // Nothing to print: only the job title is set and cleared.
+        drucker_->setDocName(QString::fromLatin1(JobTitel));
+        drucker_->setDocName(QString());
+        return false;
+    }
+    // The printer chosen in the setup dialog or the default printer; otherwise, and
+    // always under MENSURA_PRINT_PDF, a PDF file.
+    const QString pdf = pdfAusUmgebung();
+    QPrinter* p = drucker_.get();
+    std::unique_ptr<QPrinter> pdfDrucker;
+    if (!pdf.isEmpty() || (!eingerichtet_ && QPrinterInfo::defaultPrinter().isNull())) {
+        pdfDrucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pdfDrucker->setOutputFormat(QPrinter::PdfFormat);
+        pdfDrucker->setOutputFileName(pdf.isEmpty() ? pdfDatei_ : pdf);
+        druckerVorbereiten(*pdfDrucker);
+        p = pdfDrucker.get();
+    }
+    p->setDocName(QString::fromLatin1(JobTitel));
+    DruckerSeiten seiten(*p);
+    const bool ok = druckAuftrag(seiten, DruckZiel());
+    p->setDocName(QString());
+    return ok;
+}
+
+bool TForm2::DruckenAuf(DruckSeiten& seiten)
+{
+    if (!DruckLayoutFuer(form1_.Modus))
+        return false;
+    return druckAuftrag(seiten, QStringLiteral("Aufzeichnung"));
+}
+
+bool TForm2::druckAuftrag(DruckSeiten& seiten, const QString& geraet)
+{
+    DruckErgebnis e = DruckErgebnis::Fehlgeschlagen;
+    try {
+        e = DruckAuftrag(seiten, DruckInhaltFuer(form1_.Modus));
+    } catch (const std::exception&) {
+        e = DruckErgebnis::Fehlgeschlagen;
+    }
+    switch (e) {
+    case DruckErgebnis::Gedruckt:
+        return true;
+    case DruckErgebnis::NichtBegonnen:
+        Fehlermeldung(QStringLiteral("ACHTUNG!\n\rDer Druckauftrag konnte nicht begonnen werden.\n\r"
+                                     "Drucker oder Datei: ") +
+                      geraet);
+        return false;
+    case DruckErgebnis::Fehlgeschlagen:
+        break;
+    }
+    Fehlermeldung(QStringLiteral("ACHTUNG!\n\rDer Druckauftrag ist fehlgeschlagen.\n\rDrucker oder Datei: ") +
+                  geraet);
+    return false;
+}
+
+std::vector<std::string> TForm2::memoZeilen(const QString& memo) const
+{
+    QString text;
+    QWidget* w = form1_.findChild<QWidget*>(memo);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        text = p->toPlainText();
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        text = t->toPlainText();
+    std::vector<std::string> zeilen;
+    if (text.isEmpty())
+        return zeilen;
+    QStringList teile = text.split(QLatin1Char('\n'));
+    if (teile.size() > 1 && teile.back().isEmpty())
+        teile.removeLast(); // a closing line break ends the last line, it starts none
+    for (const QString& z : teile)
+        zeilen.push_back(z.toStdString());
+    return zeilen;
+}
+
+DruckInhalt TForm2::DruckInhaltFuer(int modus) const
+{
+    const DruckLayout* layout = DruckLayoutFuer(modus);
+    if (!layout)
+        return {};
+    DruckQuelle q;
+    q.feldText = [this](const std::string& feld) {
+        auto* f = form1_.findChild<TNumEdit*>(QString::fromStdString(feld));
+        return f ? f->text().toStdString() : std::string();
+    };
+    q.labelText = [this](const std::string& label) {
+        auto* l = form1_.findChild<QLabel*>(QString::fromStdString(label));
+        return l ? l->text().toStdString() : std::string();
+    };
+    q.memoZeilen = [this](const std::string& memo) { return memoZeilen(QString::fromStdString(memo)); };
+    q.figur = form1_.Zeichnung(modus);
+    q.option = CheckBoxDrucker1->isChecked();
+    return DruckInhaltAus(*layout, q);
+}
+
+QWidget* TForm2::ExtraSeite(const QString& name) const
+{
+    for (int i = 0; i < Notebookform2->count(); ++i)
+        if (Notebookform2->widget(i)->objectName() == name)
+            return Notebookform2->widget(i);
+    return nullptr;
+}
+
+void TForm2::ExtraSeiteSetzen(const QString& name)
+{
+    if (QWidget* s = ExtraSeite(name))
+        Notebookform2->setCurrentWidget(s);
+}
+
+QString TForm2::ExtraSeiteAktiv() const
+{
+    QWidget* s = Notebookform2->currentWidget();
+    return s ? s->objectName() : QString();
+}
+
+void TForm2::ExtraFuellen(const QString& seite, std::function<void()> fuellen)
+{
+    extraFuellen_[seite] = std::move(fuellen);
+}
+
+void TForm2::ExtraAnsichtZeigen()
+{
+    Notebookform2->show();
+    Meldungen::Zeigen(*this);
+}

@@ -1,14 +1,89 @@
 #pragma once
+// The second form: the print dialog of the active module, and the frame of the
+// two extra views (circumscribed circle, areas of the circular segment) on its
+// page book Notebookform2.
 #include <QDialog>
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "printing/druckrahmen.h"
 
 class TForm1;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QStackedWidget;
 
-// The print dialog; also the frame of two extra views.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(TForm1& form);
+    ~TForm2() override;
+
+    static TForm2* instanz();
+
+    // --- controls ---
+    QFrame* Bevel2 = nullptr;
+    QLabel* LabelDruck = nullptr;
+    QCheckBox* CheckBoxDrucker1 = nullptr;
+    QLabel* LabelDruck2 = nullptr;
+    QPushButton* ButtonbeginDrucken = nullptr;
+    QPushButton* ButtonDruckerwahl = nullptr;
+    QPushButton* ButtonDruck_Help = nullptr;
+    QPushButton* ButtonABBRUCH = nullptr;
+    QStackedWidget* Notebookform2 = nullptr;
+
+    // --- print role ---
+    // The tool-bar button and "&Drucken": page book hidden, the dialog shown modally.
+    void SpeedDruckerClick();
+    // Prepares the dialog for the active module (or the extra view when the page book is visible).
+    void FormShow();
+    // Prints and closes the dialog; with nothing to print or a failed job it stays open.
+    void ButtonbeginDruckenClick();
+    void ButtonDruckerwahlClick();
+    void ButtonDruck_HelpClick();
+    void ButtonABBRUCHClick();
+
+    // The print job of the current Modus on the printer (or the PDF file). False when
+    // nothing was printed; a failing printer has then been reported.
+    bool Drucken();
+    // The same job on another device (the tests' recording).
+    bool DruckenAuf(DruckSeiten& seiten);
+    // What the page of module m holds now: figure, boxes with the fields' texts, list.
+    DruckInhalt DruckInhaltFuer(int modus) const;
+
+    // Where the next job goes: a printer's name, or the PDF file.
+    QString DruckZiel() const;
+    // The PDF file of jobs on a machine without printer (default ~/mensura.pdf).
+    QString PdfDatei() const { return pdfDatei_; }
+    void setPdfDatei(const QString& datei) { pdfDatei_ = datei; }
+
+    // --- extra views ---
+    QWidget* ExtraSeite(const QString& name) const; // "umkreis" or "kreisabschnit"
+    void ExtraSeiteSetzen(const QString& name);
+    QString ExtraSeiteAktiv() const;
+    // Fills the page when the form opens as that extra view (after the frame's steps).
+    void ExtraFuellen(const QString& seite, std::function<void()> fuellen);
+    // The menu item of the extra view: page book visible, the form shown modally.
+    void ExtraAnsichtZeigen();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void FormResize();
+    bool druckAuftrag(DruckSeiten& seiten, const QString& geraet);
+    void druckerVorbereiten(QPrinter& p) const;
+    std::vector<std::string> memoZeilen(const QString& memo) const;
+
     TForm1& form1_;
+    std::unique_ptr<QPrinter> drucker_;
+    bool eingerichtet_ = false; // a printer was chosen in the setup dialog
+    QString pdfDatei_;
+    QMap<QString, std::function<void()>> extraFuellen_;
 };

@@ -1,0 +1,75 @@
+#pragma once
+// The page frame every printed layout shares: millimetres of the printable
+// area, the three fonts, labelled boxes with their value slots, the flow of a
+// long point list over columns and pages, and the order of the steps of one
+// print job. Free of Qt: the printer and the test recording both implement
+// DruckSeiten.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drawing/canvas.h"
+
+// The pages of one print job on some device.
+class DruckSeiten {
+public:
+    virtual ~DruckSeiten() = default;
+
+    // Printable area in device pixels and in millimetres.
+    virtual int breitePixel() const = 0;
+    virtual int hoehePixel() const = 0;
+    virtual double breiteMm() const = 0;
+    virtual double hoeheMm() const = 0;
+
+    // Start of the job (BeginDoc); false when no job could be opened.
+    virtual bool beginnen() = 0;
+    // The canvas of the current page; valid between beginnen() and beenden().
+    virtual Canvas& canvas() = 0;
+    // Ends the current page and starts the next; false when the device failed.
+    virtual bool neueSeite() = 0;
+    // End of the job (EndDoc); false when the device failed.
+    virtual bool beenden() = 0;
+};
+
+// Fonts of the page frame.
+Schrift DruckSchriftLabel(); // labels of the boxes
+Schrift DruckSchriftWert();  // values in the boxes
+Schrift DruckSchriftListe(); // point lists and the page number line
+
+// A rectangle in millimetres, solid black pen of width w pixels.
+void DruckKasten(Canvas& c, int x1, int y1, int x2, int y2, int w);
+
+// One labelled box as printed: label text and position, the box, the value slot
+// and the value (the field's text as shown; empty prints nothing). All in mm.
+struct DruckKastenZeile {
+    std::string label;
+    int labelX = 0, labelY = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int wertX = 0, wertY = 0;
+    std::string wert;
+};
+
+// Everything one print routine puts on paper.
+struct DruckInhalt {
+    std::function<void(Canvas&)> figur;         // the module's drawing in its print variant; may be empty
+    std::vector<DruckKastenZeile> zeilen;       // the boxes
+    std::vector<DruckKastenZeile> zusatzZeilen; // the option's boxes (only when it is checked)
+    // The point list, read when it is printed (after the figure, which may rebuild
+    // it, as the bolt circle's drawing does while its text view is shown); empty: none.
+    std::function<std::vector<std::string>()> liste;
+};
+
+// Labels, then values, then boxes (pen width 5) of the rows.
+void DruckKaesten(Canvas& c, const std::vector<DruckKastenZeile>& zeilen);
+
+// The point list in up to thirteen columns: page 1 left and right from y = 105 mm,
+// then left and right on the pages 2 to 6 from y = 10 mm, each of these pages headed
+// "Seite n", then the left column of page 7 without limit. False when a new page failed.
+bool DruckListeFliessen(DruckSeiten& seiten, const std::vector<std::string>& zeilen);
+
+enum class DruckErgebnis { Gedruckt, NichtBegonnen, Fehlgeschlagen };
+
+// One print job: DruckMassstab from the device, start, Druckmodus 1, figure,
+// boxes, option boxes, list, end, Druckmodus 0. Druckmodus is 0 again when the
+// job returns, whatever happened during it (also when an exception leaves it).
+DruckErgebnis DruckAuftrag(DruckSeiten& seiten, const DruckInhalt& inhalt);
