@@ -90,7 +90,18 @@ void QtCanvas::pinselSetzen()
 
 void QtCanvas::schriftSetzen()
 {
-    p_.setFont(AlsQFont(font));
+    // Building a font and its metrics is costly: only when the font changed.
+    const bool gleich = metrik_ && font.name == schrift_.name && font.punkte == schrift_.punkte &&
+                        font.fett == schrift_.fett && font.kursiv == schrift_.kursiv &&
+                        font.unterstrichen == schrift_.unterstrichen;
+    if (!gleich) {
+        schrift_ = font;
+        qfont_ = AlsQFont(font);
+        p_.setFont(qfont_);
+        metrik_.emplace(p_.font(), p_.device());
+    } else if (p_.font() != qfont_) {
+        p_.setFont(qfont_);
+    }
 }
 
 void QtCanvas::MoveTo(int x, int y)
@@ -199,24 +210,22 @@ void QtCanvas::TextOut(int x, int y, const std::string& text)
 {
     schriftSetzen();
     const QString t = anzeigeText(font, text);
-    const QFontMetrics fm(p_.font(), p_.device());
-    const QRect r(x, y, fm.horizontalAdvance(t), fm.height());
+    const QFontMetrics& fm = *metrik_;
     if (brush.stil == PinselStil::Solid)
-        p_.fillRect(r, farbe(brush.farbe));
-    p_.save();
+        p_.fillRect(QRect(x, y, fm.horizontalAdvance(t), fm.height()), farbe(brush.farbe));
+    // Every drawing operation sets its own pen, so the font colour needs no restoring.
     p_.setPen(farbe(font.farbe));
     p_.drawText(x, y + fm.ascent(), t);
-    p_.restore();
 }
 
 int QtCanvas::TextWidth(const std::string& text)
 {
     schriftSetzen();
-    return QFontMetrics(p_.font(), p_.device()).horizontalAdvance(anzeigeText(font, text));
+    return metrik_->horizontalAdvance(anzeigeText(font, text));
 }
 
 int QtCanvas::TextHeight(const std::string&)
 {
     schriftSetzen();
-    return QFontMetrics(p_.font(), p_.device()).height();
+    return metrik_->height();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The canvas on a Qt paint device: the paint box's picture or the printer's page.
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+#include <optional>
 
 #include "drawing/canvas.h"
 
@@ -33,4 +36,7 @@ private:
     int breite_, hoehe_;
     QImage* bild_;
     int x_ = 0, y_ = 0;
+    Schrift schrift_;
+    QFont qfont_;
+    std::optional<QFontMetrics> metrik_;
 };

@@ -55,6 +55,27 @@ QString pdfAusUmgebung()
 
 } // namespace
 
+namespace {
+// A label's "&" marks its access key, which is shown underlined ("&&" is an ampersand).
+QString MitZugriffstaste(const QString& text)
+{
+    QString r;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+            if (text.at(i) == QLatin1Char('&'))
+                r += QStringLiteral("&amp;");
+            else
+                r += QStringLiteral("<u>") + QString(text.at(i)).toHtmlEscaped() + QStringLiteral("</u>");
+            continue;
+        }
+        r += QString(c).toHtmlEscaped();
+    }
+    return r;
+}
+} // namespace
+
 TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
 {
     dieForm = this;
@@ -86,7 +107,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
     LabelDruck2->setGeometry(32, 192, 241, 121);
     LabelDruck2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelDruck2->setWordWrap(true);
-    LabelDruck2->setTextFormat(Qt::PlainText);
+    LabelDruck2->setTextFormat(Qt::RichText);
     LabelDruck2->setFont(schrift("MS Serif"));
     QPalette blau = LabelDruck2->palette();
     blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -223,7 +244,7 @@ void TForm2::FormShow()
     CheckBoxDrucker1->setText(alsQString(t.option));
     CheckBoxDrucker1->setVisible(t.optionSichtbar);
     if (!t.erklaerung.empty()) {
-        LabelDruck2->setText(alsQString(t.erklaerung));
+        LabelDruck2->setText(MitZugriffstaste(alsQString(t.erklaerung)));
         LabelDruck2->show();
     }
 }

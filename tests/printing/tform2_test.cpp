@@ -167,8 +167,14 @@ private slots:
         if (optionSichtbar)
             QCOMPARE(form2->CheckBoxDrucker1->text(), QStringLiteral("Mit Text Ausdrucken"));
         QCOMPARE(form2->LabelDruck2->isVisibleTo(form2), !erklaerung.isEmpty());
-        if (!erklaerung.isEmpty())
-            QCOMPARE(form2->LabelDruck2->text(), erklaerung);
+        if (!erklaerung.isEmpty()) {
+            // The "&" of the text marks the access key: shown underlined, not as a character.
+            QTextDocument gezeigt;
+            gezeigt.setHtml(form2->LabelDruck2->text());
+            QCOMPARE(gezeigt.toPlainText(), QString(erklaerung).remove(QLatin1Char('&')));
+            if (erklaerung.contains(QStringLiteral("&Text")))
+                QVERIFY(form2->LabelDruck2->text().contains(QStringLiteral("<u>T</u>ext")));
+        }
         QCOMPARE(form2->focusWidget() == form2->ButtonbeginDrucken, druckKnopfFokus);
         for (QWidget* b : {static_cast<QWidget*>(form2->ButtonbeginDrucken),
                            static_cast<QWidget*>(form2->ButtonDruckerwahl),
