@@ -53,12 +53,13 @@ void Paint_Lochkreis(Canvas& c, const LochFigur& f, const Papier* papier)
     if (papier) {
         if (!(papier->pixelProMmX > 0 && papier->pixelProMmY > 0))
             return;
-        cx = Trunc(papier->pixelProMmX * 55);
-        cy = Trunc(papier->pixelProMmY * 55);
-        sx = papier->pixelProMmX * 40 / 145;
-        sy = papier->pixelProMmY * 40 / 145;
-        k = sy / sx;
-        p = Trunc(145 * sx);
+        const PapierMass m = KreisAufPapier(*papier);
+        cx = m.cx;
+        cy = m.cy;
+        sx = m.sx;
+        sy = m.sy;
+        k = m.k;
+        p = m.p;
     } else {
         cx = f.breite / 2;
         cy = f.hoehe / 2;

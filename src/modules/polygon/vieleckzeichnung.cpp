@@ -41,6 +41,18 @@ Pixel EckPunkt(long double A, int cx, int cy, int p, double k)
     return {Trunc(cx + r.c * p), Trunc(cy - r.s * p * k)};
 }
 
+PapierMass KreisAufPapier(const Papier& papier)
+{
+    PapierMass m;
+    m.cx = Trunc(papier.pixelProMmX * 55);
+    m.cy = Trunc(papier.pixelProMmY * 55);
+    m.sx = papier.pixelProMmX * 40 / 145;
+    m.sy = papier.pixelProMmY * 40 / 145;
+    m.k = m.sy / m.sx;
+    m.p = Trunc(145 * m.sx);
+    return m;
+}
+
 void Paint_nEcke(Canvas& c, const EckFigur& f, const Papier* papier)
 {
     int p = 145;
@@ -52,12 +64,13 @@ void Paint_nEcke(Canvas& c, const EckFigur& f, const Papier* papier)
     if (papier) {
         if (!(papier->pixelProMmX > 0 && papier->pixelProMmY > 0))
             return;
-        cx = Trunc(papier->pixelProMmX * 55);
-        cy = Trunc(papier->pixelProMmY * 55);
-        sx = papier->pixelProMmX * 40 / 145;
-        sy = papier->pixelProMmY * 40 / 145;
-        k = sy / sx;
-        p = Trunc(145 * sx);
+        const PapierMass m = KreisAufPapier(*papier);
+        cx = m.cx;
+        cy = m.cy;
+        sx = m.sx;
+        sy = m.sy;
+        k = m.k;
+        p = m.p;
     } else {
         if (n < EckAnzahlMin || n > EckAnzahlMax || chi < EckChiMin || chi > EckChiMax)
             return;

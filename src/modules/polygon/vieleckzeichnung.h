@@ -11,6 +11,14 @@ struct Papier {
     double pixelProMmY = 0;
 };
 
+// The polygon and the bolt circle on paper: a radius of 40 mm around a centre
+// 55 mm from the left and the top; sx, sy scale screen offsets, k the vertical radii.
+struct PapierMass {
+    int cx = 0, cy = 0, p = 145;
+    double sx = 1, sy = 1, k = 1;
+};
+PapierMass KreisAufPapier(const Papier& papier);
+
 // What the polygon drawing reads from the page.
 struct EckFigur {
     long double anzahl = 6;         // Wert of the count field
