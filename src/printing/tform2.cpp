@@ -141,8 +141,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
     }
     Notebookform2->hide();
 
-    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    druckerVorbereiten(*drucker_);
+    // The printer object is made when it is first needed: it loads the print system.
     pdfDatei_ = QDir::homePath() + QStringLiteral("/mensura.pdf");
 
     // FormCreate: no caption; FormResize: the design size.
@@ -258,11 +257,11 @@ void TForm2::ButtonbeginDruckenClick()
 void TForm2::ButtonDruckerwahlClick()
 {
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        QPrintDialog dialog(drucker_.get(), this);
+        QPrintDialog dialog(&drucker(), this);
         dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
         if (dialog.exec() == QDialog::Accepted) {
             eingerichtet_ = true;
-            drucker_->setResolution(300);
+            drucker().setResolution(300);
         }
         return;
     }
@@ -283,6 +282,15 @@ void TForm2::ButtonABBRUCHClick()
     reject();
 }
 
+QPrinter& TForm2::drucker()
+{
+    if (!drucker_) {
+        drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        druckerVorbereiten(*drucker_);
+    }
+    return *drucker_;
+}
+
 void TForm2::druckerVorbereiten(QPrinter& p) const
 {
     p.setPageSize(QPageSize(QPageSize::A4));
@@ -298,6 +306,7 @@ QString TForm2::DruckZiel() const
     if (eingerichtet_)
         return drucker_->outputFormat() == QPrinter::PdfFormat ? drucker_->outputFileName()
                                                                : drucker_->printerName();
+    // (eingerichtet_ is only set after the printer object exists.)
     if (!QPrinterInfo::defaultPrinter().isNull())
         return QPrinterInfo::defaultPrinter().printerName();
     return pdfDatei_;
@@ -307,14 +316,12 @@ bool TForm2::Drucken()
 {
     if (!DruckLayoutFuer(form1_.Modus)) {
         // Nothing to print: only the job title is set and cleared.
-        drucker_->setDocName(QString::fromLatin1(JobTitel));
-        drucker_->setDocName(QString());
         return false;
     }
     // The printer chosen in the setup dialog or the default printer; otherwise, and
     // always under MENSURA_PRINT_PDF, a PDF file.
     const QString pdf = pdfAusUmgebung();
-    QPrinter* p = drucker_.get();
+    QPrinter* p = nullptr;
     std::unique_ptr<QPrinter> pdfDrucker;
     if (!pdf.isEmpty() || (!eingerichtet_ && QPrinterInfo::defaultPrinter().isNull())) {
         pdfDrucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -322,6 +329,8 @@ bool TForm2::Drucken()
         pdfDrucker->setOutputFileName(pdf.isEmpty() ? pdfDatei_ : pdf);
         druckerVorbereiten(*pdfDrucker);
         p = pdfDrucker.get();
+    } else {
+        p = &drucker();
     }
     p->setDocName(QString::fromLatin1(JobTitel));
     DruckerSeiten seiten(*p);

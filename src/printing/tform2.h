@@ -82,6 +82,7 @@ private:
     std::vector<std::string> memoZeilen(const QString& memo) const;
 
     TForm1& form1_;
+    QPrinter& drucker();
     std::unique_ptr<QPrinter> drucker_;
     bool eingerichtet_ = false; // a printer was chosen in the setup dialog
     QString pdfDatei_;

@@ -72,6 +72,13 @@ QFrame* rahmen(QWidget* parent, const char* name, int x, int y, int w, int h, QF
     return f;
 }
 
+void schriftFarbe(QLabel* l, const QColor& farbe)
+{
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, farbe);
+    l->setPalette(pal);
+}
+
 QLabel* startLabel(QWidget* parent, const char* name, int x, int y, int w, int h, const QFont& font)
 {
     auto* l = new QLabel(parent);
@@ -227,10 +234,10 @@ void TForm1::startbildAnlegen()
     titel.setPixelSize(30);
     auto* leer1 = startLabel(startbild_, "LabelLeer1", 68, 108, 489, 34, titel);
     leer1->setAlignment(Qt::AlignCenter);
-    leer1->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
+    schriftFarbe(leer1, QColor(192, 192, 192));
     auto* leer2 = startLabel(startbild_, "LabelLeer2", 66, 107, 489, 37, titel);
     leer2->setAlignment(Qt::AlignCenter);
-    leer2->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
+    schriftFarbe(leer2, QColor(0, 0, 255));
     rahmen(startbild_, "Bevelbox1", 112, 160, 401, 193, QFrame::Panel, QFrame::Raised);
     rahmen(startbild_, "Bevelbox2", 112, 224, 401, 9, QFrame::HLine, QFrame::Sunken);
     auto* bild = new QLabel(startbild_);
