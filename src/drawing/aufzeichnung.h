@@ -9,7 +9,7 @@ struct Zeichenschritt {
     enum class Art { MoveTo, LineTo, Ellipse, Arc, FillRect, FloodFill, TextOut } art = Art::MoveTo;
     int p[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     std::string text;
-    Farbe rand;  // FloodFill border colour
+    Farbe rand; // FloodFill border colour
     Stift pen;
     Pinsel brush;
     Schrift font;

@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "drawing/farben.h"
 #include "drawing/qtcanvas.h"

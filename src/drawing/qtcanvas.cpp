@@ -17,10 +17,12 @@ QColor farbe(Farbe f)
 // Letters of the "Symbol" font are Greek letters.
 QString symbolText(const std::string& text)
 {
-    static const char16_t klein[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
-                                       u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
-    static const char16_t gross[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
-                                       u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+    static const char16_t klein[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
+                                       u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
+                                       u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+    static const char16_t gross[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
+                                       u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
+                                       u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
     QString r;
     for (char c : text) {
         if (c >= 'a' && c <= 'z')
@@ -166,7 +168,9 @@ void QtCanvas::FloodFill(int x, int y, Farbe rand)
     const QRgb weiss = qRgb(255, 255, 255);
     const int w = img.width();
     const int h = img.height();
-    auto istGrenze = [&](int px, int py) { return (img.pixel(px, py) | 0xff000000) == (grenze | 0xff000000); };
+    auto istGrenze = [&](int px, int py) {
+        return (img.pixel(px, py) | 0xff000000) == (grenze | 0xff000000);
+    };
     auto farbeFuer = [&](int px, int py) -> QRgb {
         if (brush.stil != PinselStil::DiagCross)
             return fuell;

@@ -10,6 +10,6 @@ struct Real48 {
     std::array<std::uint8_t, 6> b{};
 };
 
-Real48 AlsReal48(long double x);        // rounds half up on the 40th bit; overflow throws Rechenfehler
-long double AusReal48(const Real48& r); // exact
+Real48 AlsReal48(long double x);         // rounds half up on the 40th bit; overflow throws Rechenfehler
+long double AusReal48(const Real48& r);  // exact
 long double Real48Runden(long double x); // AusReal48(AlsReal48(x))

@@ -16,7 +16,7 @@ private:
 };
 
 // Checked extended arithmetic: the places where the original hardware trapped.
-long double Wurzel(long double x);                 // x < 0: WurzelNegativ
-long double Teile(long double a, long double b);   // b == 0: DivisionDurchNull
-long double Pruefe(long double x);                 // not finite: Ueberlauf
-double AlsDouble(long double x);                   // outside double range: Ueberlauf
+long double Wurzel(long double x);               // x < 0: WurzelNegativ
+long double Teile(long double a, long double b); // b == 0: DivisionDurchNull
+long double Pruefe(long double x);               // not finite: Ueberlauf
+double AlsDouble(long double x);                 // outside double range: Ueberlauf

@@ -4,10 +4,10 @@
 #include <string>
 
 struct TastenEingabe {
-    char16_t taste = 0;                 // the character key (8 Backspace, 3 Ctrl+C, 22 Ctrl+V, 24 Ctrl+X, 13 Enter)
-    std::u16string text;                // current text
-    int selStart = 0;                   // 0-based start of the selection (caret when none)
-    int selLaenge = 0;                  // length of the selection
+    char16_t taste = 0;  // the character key (8 Backspace, 3 Ctrl+C, 22 Ctrl+V, 24 Ctrl+X, 13 Enter)
+    std::u16string text; // current text
+    int selStart = 0;    // 0-based start of the selection (caret when none)
+    int selLaenge = 0;   // length of the selection
     int kommastellen = 2;
     bool minus = false;
     bool entertaste = true;

@@ -54,7 +54,8 @@ void FokusVerfolger::FormRegistrieren(QWidget* form)
 void FokusVerfolger::Registrieren(QWidget* control, std::function<void()> enter, std::function<void()> exit)
 {
     handler()[control] = Handler{std::move(enter), std::move(exit)};
-    connect(control, &QObject::destroyed, this, [this, control] { Entfernen(static_cast<QWidget*>(control)); });
+    connect(control, &QObject::destroyed, this,
+            [this, control] { Entfernen(static_cast<QWidget*>(control)); });
 }
 
 void FokusVerfolger::Entfernen(QWidget* control)
@@ -139,7 +140,8 @@ void FokusVerfolger::abgleichen(Form& f)
     f.beschaeftigt = false;
     // A click that started a change in which a box was shown or the focus was
     // redirected is swallowed, as the box would have swallowed it.
-    if ((umgelenkt || Meldungen::anzahlGezeigt() != boxenVorher) && QGuiApplication::mouseButtons() != Qt::NoButton)
+    if ((umgelenkt || Meldungen::anzahlGezeigt() != boxenVorher) &&
+        QGuiApplication::mouseButtons() != Qt::NoButton)
         klickVerwerfen_ = true;
 }
 

@@ -24,7 +24,8 @@ bool gleich(std::string_view a, std::string_view b)
 }
 } // namespace
 
-std::optional<std::string> IniLesen(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel)
+std::optional<std::string> IniLesen(std::string_view inhalt, std::string_view abschnitt,
+                                    std::string_view schluessel)
 {
     bool imAbschnitt = false;
     size_t pos = 0;

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-std::optional<std::string> IniLesen(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel);
+std::optional<std::string> IniLesen(std::string_view inhalt, std::string_view abschnitt,
+                                    std::string_view schluessel);
 // The value as a whole integer (blanks around it allowed); anything else gives the default.
-int IniGanzzahl(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel, int vorgabe);
+int IniGanzzahl(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel,
+                int vorgabe);
 
 // The start rounding from the file's value: 2, 3, 4, 8 or 10, everything else 3.
 int StartRundung(int wert);
@@ -16,7 +18,7 @@ int StartRundung(int wert);
 struct Fenstermass {
     double skalierung = 1.0;
     bool maximiert = false;
-    int breite = 640;  // outer size
+    int breite = 640; // outer size
     int hoehe = 480;
 };
 Fenstermass FensterFuer(double pixelProZoll, int bildschirmBreite);

@@ -14,7 +14,7 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
 struct Meldung {
-    QString text;    // as given, with "\n\r" line breaks
+    QString text; // as given, with "\n\r" line breaks
     QString caption;
     int flags = 0;
 };
@@ -41,9 +41,9 @@ public:
 };
 
 // The three kinds of box.
-void Fehlermeldung(const QString& text);     // "Fehlermeldung", stop icon, OK
-void Hinweis(const QString& text);           // "Hinweis", information icon, OK
-bool Frage(const QString& text);             // "Fehlermeldung", OK and Cancel: true for OK
+void Fehlermeldung(const QString& text); // "Fehlermeldung", stop icon, OK
+void Hinweis(const QString& text);       // "Hinweis", information icon, OK
+bool Frage(const QString& text);         // "Fehlermeldung", OK and Cancel: true for OK
 
 // Shared error messages (the box only; what follows is the caller's).
 void Achtung(const QString& text);

@@ -33,8 +33,9 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : QDialog(parent)
     label->setGeometry(152, 16, 329, 65);
     label->setWordWrap(true);
     label->setFont(ProgrammSchrift(QStringLiteral("MS Sans Serif"), 12, true));
-    label->setText(QStringLiteral("F\u00fcr Fehler in der Software wird keine Gew\u00e4hr \u00fcbernommen. Jegliche "
-                                  "Haftung des Autoren wird ausdr\u00fccklich ausgeschlossen."));
+    label->setText(
+        QStringLiteral("F\u00fcr Fehler in der Software wird keine Gew\u00e4hr \u00fcbernommen. Jegliche "
+                       "Haftung des Autoren wird ausdr\u00fccklich ausgeschlossen."));
     auto* bild = new QLabel(this);
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(8, 24, 129, 81);

@@ -100,8 +100,8 @@ const std::vector<ModulInfo>& ModulTabelle()
          "&Lochkreisberechnung"},
         {3, "Zylinderabwicklung", "Zylinderabwicklung", "SpeedAbwicklung", "Zylinderabwicklung",
          "Zylinderabwicklung1", "Zylinderabwicklung"},
-        {4, "Traeger", "Profile aus Stahl (Kg/m)", "SpeedButton_KG", "Profile aus Stahl (Kg/m)", "ProfileausStahl",
-         "Profile aus Stahl (Kg/m)"},
+        {4, "Traeger", "Profile aus Stahl (Kg/m)", "SpeedButton_KG", "Profile aus Stahl (Kg/m)",
+         "ProfileausStahl", "Profile aus Stahl (Kg/m)"},
         {5, "Kreis", "Kreis", "SpeedKreis", "Kreis", "Kreis1", "&Kreis"},
         {6, "Kreis", "Kreisring", "SpeedKreisring", "Kreisring", "Kreisring1", "Kreisr&ing"},
         {7, "Kreis", "Rechteck", "SpeedRechteck", "Rechteck", "Rechteck1", "Rechte&ck"},
@@ -114,12 +114,13 @@ const std::vector<ModulInfo>& ModulTabelle()
          "Kreis&abschnitt"},
         {12, "Koerper", "Prisma", "SpeedPrisma", "Prisma", "Prisma1", "Prisma"},
         {13, "Koerper", "Zylinder", "SpeedZylinder", "Zylinder", "Zylinder1", "Z&ylinder"},
-        {14, "Koerper", "Hohlzylinder", "SpeedHohlzylinder", "Hohlzylinder", "Hohlzylinder1", "&Hohlzylinder"},
+        {14, "Koerper", "Hohlzylinder", "SpeedHohlzylinder", "Hohlzylinder", "Hohlzylinder1",
+         "&Hohlzylinder"},
         {15, "Koerper", "Pyramide", "SpeedPyramide", "Pyramide", "Pyramide1", "&Pyramide"},
         {16, "Koerper", "Kegel", "SpeedKegel", "Kegel", "Kegel1", "Ke&gel"},
         {17, "Koerper", "Kugel", "SpeedKugel", "Kugel", "Kugel1", "K&ugel"},
-        {18, "Einheiten", "Einheitenumrechnung", "SpeedEinheit", "Einheitenumrechnung", "Einheitenumrechnung1",
-         "Einheitenumrechnung"},
+        {18, "Einheiten", "Einheitenumrechnung", "SpeedEinheit", "Einheitenumrechnung",
+         "Einheitenumrechnung1", "Einheitenumrechnung"},
         {19, "GradMinute", "Grad-Minuten-Grad", "SpeedGradtoM", "Grad-Minute-Grad", "GradMinuteGrad1",
          "Grad-Minute-Grad"},
     };
@@ -149,8 +150,8 @@ TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
     } else {
         iniPfad_ = iniPfad;
     }
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     pal.setColor(QPalette::Button, QColor(192, 192, 192));
@@ -179,8 +180,9 @@ TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
     stapel_ = new QStackedWidget(NotebookHaupt);
     stapel_->setObjectName(QStringLiteral("NotebookHauptSeiten"));
     stapel_->setGeometry(0, 0, 632, 391);
-    const char* seiten[] = {"N_Eck",   "Lochkreis",      "Zylinderabwicklung", "Traeger",   "Kreis",
-                            "Dreieck", "Kreisabschnitt", "Koerper",            "Einheiten", "GradMinute"};
+    const char* seiten[] = {"N_Eck",     "Lochkreis", "Zylinderabwicklung", "Traeger",
+                            "Kreis",     "Dreieck",   "Kreisabschnitt",     "Koerper",
+                            "Einheiten", "GradMinute"};
     for (const char* name : seiten) {
         auto* s = new QWidget;
         s->setObjectName(u(name));
@@ -254,10 +256,9 @@ void TForm1::startbildAnlegen()
     auto* rechte = startLabel(startbild_, "Rechte", 120, 240, 385, 25, klein9);
     rechte->setText(u("Alle Rechte vorbehalten. Weitergabe nur unver\u00e4ndert."));
     auto* kommentare = startLabel(startbild_, "Kommentare", 120, 272, 385, 81, klein9);
-    kommentare->setText(
-        u("W\u00e4hlen Sie ein Modul in der Werkzeugleiste oder im Men\u00fc \"Optionen\".\n"
-          "Enter springt zum n\u00e4chsten Feld, F1 zeigt die Hilfe zum Modul.\n"
-          "Anregungen und Fehlerberichte sind willkommen."));
+    kommentare->setText(u("W\u00e4hlen Sie ein Modul in der Werkzeugleiste oder im Men\u00fc \"Optionen\".\n"
+                          "Enter springt zum n\u00e4chsten Feld, F1 zeigt die Hilfe zum Modul.\n"
+                          "Anregungen und Fehlerberichte sind willkommen."));
 }
 
 void TForm1::werkzeugleisteAnlegen()
@@ -269,7 +270,8 @@ void TForm1::werkzeugleisteAnlegen()
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAccessibleName(QStringLiteral("Werkzeugleiste"));
     Panel1 = panel;
-    const int xs[] = {2, 30, 58, 86, 114, 142, 170, 198, 226, 254, 282, 310, 338, 366, 394, 422, 450, 478, 506};
+    const int xs[] = {2,   30,  58,  86,  114, 142, 170, 198, 226, 254,
+                      282, 310, 338, 366, 394, 422, 450, 478, 506};
     auto knopf = [&](const QString& name, const QString& hint, int x, int bild) {
         auto* b = new QToolButton(panel);
         b->setObjectName(name);
@@ -609,8 +611,8 @@ void TForm1::SpeedStopClick()
     close();
 }
 
-QPushButton* TForm1::LaufzeitKnopf(const QString& name, const QString& caption, int breite, int hoehe, int left,
-                                   int top, int tabOrder, std::function<void()> click)
+QPushButton* TForm1::LaufzeitKnopf(const QString& name, const QString& caption, int breite, int hoehe,
+                                   int left, int top, int tabOrder, std::function<void()> click)
 {
     auto* b = new QPushButton(caption, knopfEbene_);
     b->setObjectName(name);

@@ -22,11 +22,11 @@ class QFrame;
 // One row of the module table.
 struct ModulInfo {
     int modus;
-    const char* seite;        // page of NotebookHaupt
-    const char* titel;        // caption title
-    const char* speedName;    // tool-bar button
+    const char* seite;     // page of NotebookHaupt
+    const char* titel;     // caption title
+    const char* speedName; // tool-bar button
     const char* hint;
-    const char* menuName;     // item of "&Optionen"
+    const char* menuName; // item of "&Optionen"
     const char* menuCaption;
 };
 const std::vector<ModulInfo>& ModulTabelle();
@@ -54,15 +54,15 @@ public:
     // The page book: its pages by name, and the run-time buttons laid over them.
     QWidget* NotebookHaupt = nullptr;
     QStackedWidget* Seiten() const { return stapel_; }
-    QWidget* Seite(const QString& name) const;   // the page widget of that name
+    QWidget* Seite(const QString& name) const; // the page widget of that name
     void SeiteSetzen(const QString& name);
     QString AktiveSeite() const;
-    bool ZeigtSeite(const QString& name) const;  // page book visible and showing that page
+    bool ZeigtSeite(const QString& name) const; // page book visible and showing that page
 
     // --- module frame ---
     // Selection handler of module m (its speed button, its menu item).
     void setAuswahl(int modus, std::function<void()> handler);
-    void Auswaehlen(int modus);                  // runs the selection handler of m
+    void Auswaehlen(int modus); // runs the selection handler of m
     // Steps 1 to 4 of every selection: false when m is already active.
     // Leaves the active module, sets Modus, hides the page book and sets the page.
     bool AuswahlBeginnen(int modus);
@@ -82,9 +82,9 @@ public:
     QWidget* KnopfEbene() const { return knopfEbene_; }
 
     // --- rounding ---
-    int Rundung() const;                 // places of the checked item
-    QString RundungsMaske() const;       // "0.000" etc.
-    void RundenClick(int stellen);       // as a click on Runden2..Runden10
+    int Rundung() const;           // places of the checked item
+    QString RundungsMaske() const; // "0.000" etc.
+    void RundenClick(int stellen); // as a click on Runden2..Runden10
     // A module's block of RundungAnwenden; blocks run in the order of reihenfolge.
     void RundungsBlock(int reihenfolge, std::function<void(const QString& maske, int n)> block);
     void RundungAnwenden(const QString& maske, int n);
@@ -105,7 +105,7 @@ public:
     // The figure of module m, for the print routines (on paper Druckmodus is 1).
     void ZeichnungRegistrieren(int modus, std::function<void(Canvas&)> zeichnung);
     std::function<void(Canvas&)> Zeichnung(int modus) const;
-    std::function<void()> DruckenHandler;   // the print dialog (set by printing)
+    std::function<void()> DruckenHandler; // the print dialog (set by printing)
 
     // --- menus ---
     QAction* Runden2 = nullptr;

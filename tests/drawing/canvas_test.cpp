@@ -59,7 +59,7 @@ void CanvasTest::floodFillBisZumRand()
     }
     QCOMPARE(bei(img, 100, 100), QColor(0, 0, 255));
     QCOMPARE(bei(img, 51, 51), QColor(0, 0, 255));
-    QCOMPARE(bei(img, 50, 100), QColor(255, 0, 0));  // the border stays
+    QCOMPARE(bei(img, 50, 100), QColor(255, 0, 0));    // the border stays
     QCOMPARE(bei(img, 20, 20), QColor(192, 192, 192)); // outside untouched
     QCOMPARE(bei(img, 50, 190), QColor(0, 128, 0));
 }
@@ -113,7 +113,7 @@ void CanvasTest::bogenGegenDenUhrzeigersinn()
                     return true;
         return false;
     };
-    QVERIFY(dunkel(135, 65));  // upper right
+    QVERIFY(dunkel(135, 65));   // upper right
     QVERIFY(!dunkel(135, 135)); // lower right
     QVERIFY(!dunkel(65, 65));   // upper left
 }

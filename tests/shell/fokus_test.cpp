@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "numedit/tnumedit.h"
-#include "support/tastatur.h"
 #include "numedit/zahltext.h"
 #include "shell/fokus.h"
 #include "shell/meldungen.h"
+#include "support/tastatur.h"
 
 namespace {
 enum class Weg { Klick, Tab, Enter, Code, ShiftTab };
@@ -59,28 +59,34 @@ void FokusTest::reihenfolge_data()
     QTest::newRow("enter") << int(Weg::Enter) << int(Eingriff::Nichts) << normal << "B";
     QTest::newRow("code") << int(Weg::Code) << int(Eingriff::Nichts) << normal << "B";
 
-    const QStringList boxExit{QStringLiteral("exit A 5,000"), QStringLiteral("box"), QStringLiteral("enter B")};
+    const QStringList boxExit{QStringLiteral("exit A 5,000"), QStringLiteral("box"),
+                              QStringLiteral("enter B")};
     QTest::newRow("click, box in exit") << int(Weg::Klick) << int(Eingriff::BoxImExit) << boxExit << "B";
     QTest::newRow("tab, box in exit") << int(Weg::Tab) << int(Eingriff::BoxImExit) << boxExit << "B";
     QTest::newRow("enter, box in exit") << int(Weg::Enter) << int(Eingriff::BoxImExit) << boxExit << "B";
     QTest::newRow("code, box in exit") << int(Weg::Code) << int(Eingriff::BoxImExit) << boxExit << "B";
 
-    const QStringList boxEnter{QStringLiteral("exit A 5,000"), QStringLiteral("enter B"), QStringLiteral("box")};
+    const QStringList boxEnter{QStringLiteral("exit A 5,000"), QStringLiteral("enter B"),
+                               QStringLiteral("box")};
     QTest::newRow("click, box in enter") << int(Weg::Klick) << int(Eingriff::BoxImEnter) << boxEnter << "B";
     QTest::newRow("tab, box in enter") << int(Weg::Tab) << int(Eingriff::BoxImEnter) << boxEnter << "B";
     QTest::newRow("code, box in enter") << int(Weg::Code) << int(Eingriff::BoxImEnter) << boxEnter << "B";
 
     const QStringList zurueck{QStringLiteral("exit A 5,000"), QStringLiteral("enter A")};
-    QTest::newRow("click, back to A in exit") << int(Weg::Klick) << int(Eingriff::ZurueckImExit) << zurueck << "A";
-    QTest::newRow("tab, back to A in exit") << int(Weg::Tab) << int(Eingriff::ZurueckImExit) << zurueck << "A";
-    QTest::newRow("enter, back to A in exit") << int(Weg::Enter) << int(Eingriff::ZurueckImExit) << zurueck << "A";
+    QTest::newRow("click, back to A in exit")
+        << int(Weg::Klick) << int(Eingriff::ZurueckImExit) << zurueck << "A";
+    QTest::newRow("tab, back to A in exit")
+        << int(Weg::Tab) << int(Eingriff::ZurueckImExit) << zurueck << "A";
+    QTest::newRow("enter, back to A in exit")
+        << int(Weg::Enter) << int(Eingriff::ZurueckImExit) << zurueck << "A";
 
     const QStringList nachC{QStringLiteral("exit A 5,000"), QStringLiteral("enter C")};
     QTest::newRow("click, on to C in exit") << int(Weg::Klick) << int(Eingriff::NachCImExit) << nachC << "C";
     QTest::newRow("tab, on to C in exit") << int(Weg::Tab) << int(Eingriff::NachCImExit) << nachC << "C";
     QTest::newRow("code, on to C in exit") << int(Weg::Code) << int(Eingriff::NachCImExit) << nachC << "C";
 
-    const QStringList boxZurueck{QStringLiteral("exit A 5,000"), QStringLiteral("box"), QStringLiteral("enter A")};
+    const QStringList boxZurueck{QStringLiteral("exit A 5,000"), QStringLiteral("box"),
+                                 QStringLiteral("enter A")};
     QTest::newRow("click, box and back in exit")
         << int(Weg::Klick) << int(Eingriff::BoxUndZurueckImExit) << boxZurueck << "A";
     QTest::newRow("tab, box and back in exit")
@@ -270,8 +276,8 @@ void FokusTest::schreibgeschuetztesFeldNimmtFokusUndVerlaesst()
     QCOMPARE(QApplication::focusWidget(), b);
     TextAnFenster(&form, QStringLiteral("7"));
     QCOMPARE(b->text(), QStringLiteral("12,5")); // typing is refused
-    QCOMPARE(int(taste), int(u'7'));            // but the handler still sees the key
-    TastenAnFenster(&form, Qt::Key_Tab);        // the disabled C is skipped
+    QCOMPARE(int(taste), int(u'7'));             // but the handler still sees the key
+    TastenAnFenster(&form, Qt::Key_Tab);         // the disabled C is skipped
     QCOMPARE(QApplication::focusWidget(), a);
     QCOMPARE(log, (QStringList{QStringLiteral("enter B"), QStringLiteral("exit B 12,50")}));
 }

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartRundung, nurZweiDreiVierAchtZehnGelten)
 {
-    const std::pair<int, int> faelle[] = {{2, 2}, {3, 3}, {4, 4}, {8, 8}, {10, 10}, {9, 3}, {0, 3},
-                                          {12, 3}, {5, 3}, {6, 3}, {7, 3}, {1, 3}, {-3, 3}};
+    const std::pair<int, int> faelle[] = {{2, 2},  {3, 3}, {4, 4}, {8, 8}, {10, 10}, {9, 3}, {0, 3},
+                                          {12, 3}, {5, 3}, {6, 3}, {7, 3}, {1, 3},   {-3, 3}};
     for (auto [wert, erwartet] : faelle)
         EXPECT_EQ(StartRundung(wert), erwartet) << wert;
 }

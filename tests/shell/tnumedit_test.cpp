@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "numedit/tnumedit.h"
-#include "support/tastatur.h"
 #include "numedit/zahltext.h"
 #include "shell/fokus.h"
 #include "shell/meldungen.h"
+#include "support/tastatur.h"
 
 class TNumEditTest : public QObject {
     Q_OBJECT
@@ -67,22 +67,34 @@ void TNumEditTest::tippen_data()
     QTest::addColumn<double>("wert");
     QTest::addColumn<int>("piepe");
 
-    QTest::newRow("digits") << 3 << false << "" << 0 << "12" << "12" << 12.0 << 0;
-    QTest::newRow("too many places at the end beeps") << 3 << false << "12,345" << 6 << "6" << "12,345" << 12.345 << 1;
-    QTest::newRow("digit before the separator is taken")
-        << 3 << false << "12,345" << 0 << "6" << "612,345" << 612.345 << 0;
-    QTest::newRow("places lowered: refused everywhere")
-        << 2 << false << "12,345" << 0 << "6" << "12,345" << 12.35 << 1;
-    QTest::newRow("no separator with 0 places") << 0 << false << "" << 0 << "2,5" << "25" << 25.0 << 0;
-    QTest::newRow("second separator refused") << 3 << false << "1,5" << 3 << "," << "1,5" << 1.5 << 0;
-    QTest::newRow("point is not the separator") << 3 << false << "" << 0 << "1.5" << "15" << 15.0 << 0;
-    QTest::newRow("minus at the start") << 3 << true << "5" << 0 << "-" << "-5" << -5.0 << 0;
-    QTest::newRow("minus not behind a digit") << 3 << true << "5" << 1 << "-" << "5" << 5.0 << 0;
-    QTest::newRow("minus not allowed") << 3 << false << "5" << 0 << "-" << "5" << 5.0 << 0;
-    QTest::newRow("lone minus keeps the value") << 3 << true << "" << 0 << "-" << "-" << 0.0 << 0;
-    QTest::newRow("separator alone") << 3 << false << "" << 0 << "," << "," << 0.0 << 0;
-    QTest::newRow("value rounded to the places") << 2 << false << "" << 0 << "1,25" << "1,25" << 1.25 << 0;
-    QTest::newRow("letters refused") << 3 << false << "" << 0 << "abc" << "" << 0.0 << 0;
+    QTest::newRow("digits") << 3 << false << "" << 0 << "12"
+                            << "12" << 12.0 << 0;
+    QTest::newRow("too many places at the end beeps") << 3 << false << "12,345" << 6 << "6"
+                                                      << "12,345" << 12.345 << 1;
+    QTest::newRow("digit before the separator is taken") << 3 << false << "12,345" << 0 << "6"
+                                                         << "612,345" << 612.345 << 0;
+    QTest::newRow("places lowered: refused everywhere") << 2 << false << "12,345" << 0 << "6"
+                                                        << "12,345" << 12.35 << 1;
+    QTest::newRow("no separator with 0 places") << 0 << false << "" << 0 << "2,5"
+                                                << "25" << 25.0 << 0;
+    QTest::newRow("second separator refused") << 3 << false << "1,5" << 3 << ","
+                                              << "1,5" << 1.5 << 0;
+    QTest::newRow("point is not the separator") << 3 << false << "" << 0 << "1.5"
+                                                << "15" << 15.0 << 0;
+    QTest::newRow("minus at the start") << 3 << true << "5" << 0 << "-"
+                                        << "-5" << -5.0 << 0;
+    QTest::newRow("minus not behind a digit") << 3 << true << "5" << 1 << "-"
+                                              << "5" << 5.0 << 0;
+    QTest::newRow("minus not allowed") << 3 << false << "5" << 0 << "-"
+                                       << "5" << 5.0 << 0;
+    QTest::newRow("lone minus keeps the value") << 3 << true << "" << 0 << "-"
+                                                << "-" << 0.0 << 0;
+    QTest::newRow("separator alone") << 3 << false << "" << 0 << ","
+                                     << "," << 0.0 << 0;
+    QTest::newRow("value rounded to the places") << 2 << false << "" << 0 << "1,25"
+                                                 << "1,25" << 1.25 << 0;
+    QTest::newRow("letters refused") << 3 << false << "" << 0 << "abc"
+                                     << "" << 0.0 << 0;
 }
 
 void TNumEditTest::tippen()
@@ -114,12 +126,18 @@ void TNumEditTest::verlassenFormatiert_data()
     QTest::addColumn<QString>("danach");
     QTest::addColumn<double>("wert");
 
-    QTest::newRow("three places") << 3 << "5" << "5,000" << 5.0;
-    QTest::newRow("separator alone") << 3 << "," << "0,000" << 0.0;
-    QTest::newRow("lone minus empties") << 3 << "-" << "" << 0.0;
-    QTest::newRow("empty stays empty") << 3 << "" << "" << 0.0;
-    QTest::newRow("rounded half away") << 2 << "2,345" << "2,35" << 2.35;
-    QTest::newRow("no places") << 0 << "3" << "3" << 3.0;
+    QTest::newRow("three places") << 3 << "5"
+                                  << "5,000" << 5.0;
+    QTest::newRow("separator alone") << 3 << ","
+                                     << "0,000" << 0.0;
+    QTest::newRow("lone minus empties") << 3 << "-"
+                                        << "" << 0.0;
+    QTest::newRow("empty stays empty") << 3 << ""
+                                       << "" << 0.0;
+    QTest::newRow("rounded half away") << 2 << "2,345"
+                                       << "2,35" << 2.35;
+    QTest::newRow("no places") << 0 << "3"
+                               << "3" << 3.0;
 }
 
 void TNumEditTest::verlassenFormatiert()

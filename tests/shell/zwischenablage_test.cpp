@@ -38,8 +38,10 @@ void ZwischenablageTest::kopieren_data()
     QTest::addColumn<char>("trenner");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ablage");
-    QTest::newRow("point separator") << '.' << "12,5" << "12.5";
-    QTest::newRow("comma separator") << ',' << "12,5" << "12,5";
+    QTest::newRow("point separator") << '.' << "12,5"
+                                     << "12.5";
+    QTest::newRow("comma separator") << ',' << "12,5"
+                                     << "12,5";
 }
 
 void ZwischenablageTest::kopieren()

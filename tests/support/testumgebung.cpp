@@ -27,7 +27,8 @@ TestUmgebung::TestUmgebung(const QString& iniText, bool mitIni)
     Dezimaltrenner = ',';
     antwortId = IDOK;
     Meldungen::leeren();
-    Meldungen::setAntwort([](const Meldung& m) { return (m.flags & 0x0F) == MB_OKCANCEL ? antwortId : IDOK; });
+    Meldungen::setAntwort(
+        [](const Meldung& m) { return (m.flags & 0x0F) == MB_OKCANCEL ? antwortId : IDOK; });
     iniPfad_ = ordner().filePath(QStringLiteral("mensura.Ini"));
     QFile::remove(iniPfad_);
     if (mitIni || !iniText.isEmpty()) {

@@ -21,18 +21,18 @@ public:
     {
         return form_->findChild<T*>(QString::fromLatin1(name));
     }
-    QWidget* fokus() const;          // QApplication::focusWidget()
-    QString fokusName() const;       // its objectName
+    QWidget* fokus() const;    // QApplication::focusWidget()
+    QString fokusName() const; // its objectName
 
     // Keys go to the window, as a user types them.
     void tippe(const QString& text);
     void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
-    void klick(QWidget* w);          // a mouse click through the focus handling
-    void auswaehlen(int modus);      // the module's speed button clicked
+    void klick(QWidget* w);     // a mouse click through the focus handling
+    void auswaehlen(int modus); // the module's speed button clicked
 
     // Message boxes of this test so far.
     const std::vector<Meldung>& meldungen() const { return Meldungen::protokoll(); }
-    void antworte(int id);           // answer questions with this from now on
+    void antworte(int id); // answer questions with this from now on
 
 private:
     std::unique_ptr<TForm1> form_;
