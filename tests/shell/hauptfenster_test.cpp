@@ -27,6 +27,7 @@ private slots:
     void menues();
     void hilfeZumFokus();
     void laufzeitKnopfIstImZugangsbaum();
+    void jedesFeldHatEinenNamen();
 };
 
 void HauptfensterTest::ohneEinstellungsdatei()
@@ -251,6 +252,26 @@ void HauptfensterTest::laufzeitKnopfIstImZugangsbaum()
     };
     suchen(fenster, 0);
     QVERIFY(gefunden);
+}
+
+void HauptfensterTest::jedesFeldHatEinenNamen()
+{
+    TestUmgebung env;
+    for (int modus : {1, 2, 5, 6, 7, 8}) {
+        env.auswaehlen(modus);
+        // A screen reader names each field of the page shown by its label.
+        const auto felder = env.form().Seite(env.form().AktiveSeite())->findChildren<TNumEdit*>();
+        QVERIFY(!felder.isEmpty());
+        for (TNumEdit* f : felder) {
+            if (!f->isVisibleTo(env.form().NotebookHaupt))
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f);
+            QVERIFY(a);
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
+                     qPrintable(QStringLiteral("%1 in module %2").arg(f->objectName()).arg(modus)));
+            QCOMPARE(a->role(), QAccessible::EditableText);
+        }
+    }
 }
 
 QTEST_MAIN(HauptfensterTest)
