@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mensura 4.0"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Mensura 4.0"));
 
     // The decimal separator of the regional settings, read once.
     const QString dez = QLocale::system().decimalPoint();

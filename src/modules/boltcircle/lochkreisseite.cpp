@@ -119,8 +119,9 @@ void LochkreisSeite::seiteAnlegen()
     QWidget* koordi = Unterseite(Notebook_Lochkreis, "Koordinaten_GL");
     PaintBox_GL_XY = Malflaeche(koordi, "PaintBox_GL_XY", QStringLiteral("Skizze des Lochkreises"));
     PaintBox_GL_XY->OnPaint = [](Canvas& c) { ::Paint_GL_Koordinaten(c, 377, 329); };
-    Rahmen(koordi, "Bevel3", 16, 288, 145, 41, false);
-    Rahmen(koordi, "Bevel2", 200, 288, 145, 41, false);
+    // The centre fields' frames lie over the sketch, under their labels and fields.
+    Rahmen(koordi, "Bevel3", 16, 288, 145, 41, false)->raise();
+    Rahmen(koordi, "Bevel2", 200, 288, 145, 41, false)->raise();
     NumEdit_GL_X = Feld(koordi, "NumEdit_GL_X", 24, 304, 129, 22, 20, 3, true, true, timesFett);
     Beschriftung(koordi, "Label3", "Mittlpunkt X-Achse", 34, 284, NumEdit_GL_X);
     NumEdit_GL_Y = Feld(koordi, "NumEdit_GL_Y", 208, 304, 129, 22, 20, 3, true, true, timesFett);

@@ -144,8 +144,9 @@ void VieleckSeite::seiteAnlegen()
     QWidget* koordi = Unterseite(NotebookN_Eck, "Koordinaten_nEck");
     PaintBox_nKoordi = Malflaeche(koordi, "PaintBox_nKoordi", QStringLiteral("Skizze des Vielecks"));
     PaintBox_nKoordi->OnPaint = [](Canvas& c) { ::Paint_nKoordinaten(c, 377, 329); };
-    Rahmen(koordi, "Bevel12", 16, 288, 145, 41, false);
-    Rahmen(koordi, "Bevel13", 200, 288, 145, 41, false);
+    // The centre fields' frames lie over the sketch, under their labels and fields.
+    Rahmen(koordi, "Bevel12", 16, 288, 145, 41, false)->raise();
+    Rahmen(koordi, "Bevel13", 200, 288, 145, 41, false)->raise();
     NumEdit_nXmitte = Feld(koordi, "NumEdit_nXmitte", 24, 304, 129, 22, 20, 3, true, true, timesFett);
     Beschriftung(koordi, "Label12", "Mittlpunkt X-Achse", 34, 284, NumEdit_nXmitte);
     NumEdit_nYmitte = Feld(koordi, "NumEdit_nYmitte", 208, 304, 129, 22, 20, 3, true, true, timesFett);

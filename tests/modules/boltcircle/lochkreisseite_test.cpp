@@ -249,6 +249,23 @@ void LochkreisSeiteTest::unterseiten()
     }
     QCOMPARE(env.feld("NumEdit_GL_X")->text(), QStringLiteral("0"));
     QCOMPARE(env.feld("NumEdit_GL_Y")->text(), QStringLiteral("0"));
+
+    // On the sketch the centre fields stand in their frames: the frame lies
+    // over the sketch, the field over the frame.
+    env.klick(f.Knopf(QStringLiteral("ButtonXY_GL_Lochkreis")));
+    QWidget* skizze = buch->currentWidget();
+    const struct {
+        QPoint punkt;
+        const char* name;
+    } oben[] = {{{18, 300}, "Bevel3"},
+                {{30, 310}, "NumEdit_GL_X"},
+                {{202, 300}, "Bevel2"},
+                {{214, 310}, "NumEdit_GL_Y"}};
+    for (const auto& o : oben) {
+        QWidget* w = skizze->childAt(o.punkt);
+        QVERIFY2(w, o.name);
+        QCOMPARE(w->objectName(), QString::fromLatin1(o.name));
+    }
 }
 
 void LochkreisSeiteTest::druckFigur()

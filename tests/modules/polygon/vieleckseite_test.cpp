@@ -412,6 +412,23 @@ void VieleckSeiteTest::unterseiten()
     QCOMPARE(env.feld("NumEdit_nXmitte")->text(), QStringLiteral("0"));
     QCOMPARE(env.feld("NumEdit_nYmitte")->text(), QStringLiteral("0"));
 
+    // On the sketch the centre fields stand in their frames: the frame lies
+    // over the sketch, the field over the frame.
+    env.klick(f.Knopf(QStringLiteral("Button_nX_Y")));
+    QWidget* skizze = buch->currentWidget();
+    const struct {
+        QPoint punkt;
+        const char* name;
+    } oben[] = {{{18, 300}, "Bevel12"},
+                {{30, 310}, "NumEdit_nXmitte"},
+                {{202, 300}, "Bevel13"},
+                {{214, 310}, "NumEdit_nYmitte"}};
+    for (const auto& o : oben) {
+        QWidget* w = skizze->childAt(o.punkt);
+        QVERIFY2(w, o.name);
+        QCOMPARE(w->objectName(), QString::fromLatin1(o.name));
+    }
+
     // Another module and back: the reset, the graphic sub-page again.
     env.klick(f.Knopf(QStringLiteral("Button_nText")));
     env.auswaehlen(2);
