@@ -236,6 +236,12 @@ void KreisseiteTest::rechnen_data()
                                                << u"NumEditUmfang"_s << false << QStringList{WertZuKlein};
     QTest::newRow("Rechteck Zeile 1 0,002 angenommen")
         << 7 << u"0,002 <Tab>"_s << zeilen("0,002", "", "", "", "") << u"NumEdit_Kreis_D"_s << false << keine;
+    QTest::newRow("Rechteck Zeile 4 0,002 angenommen")
+        << 7 << u"@NumEdit_Kreis_Flaeche 0,002 <Enter>"_s << zeilen("", "", "", "0,002", "")
+        << u"NumEditUmfang"_s << false << keine;
+    QTest::newRow("Rechteck Zeile 5 0,002 angenommen")
+        << 7 << u"@NumEditUmfang 0,002 @NumEditReck_a"_s << zeilen("", "", "", "", "0,002")
+        << u"NumEditReck_a"_s << false << keine;
 
     // --- parallelogram: L, L1, b, A, U ---
     QTest::newRow("Raute L L1") << 8 << u"5 <Tab> 3 <Tab>"_s << zeilen("5,000", "3,000", "", "", "16,000")
@@ -264,10 +270,10 @@ void KreisseiteTest::rechnen_data()
     QTest::newRow("Raute A b") << 8 << u"@NumEdit_Kreis_Flaeche 10 <Tab> @NumEdit_Kreis_Umfang 2 <Tab>"_s
                                << zeilen("5,000", "", "2,000", "10,000", "") << neuR << true
                                << QStringList{Nur("die Länge L")};
-    // Failure while leaving row 1: the reset puts the focus on row 2.
-    QTest::newRow("Raute U b von Zeile 1 aus")
-        << 8 << u"@NumEditUmfang 16 @NumEdit_Kreis_Umfang 2 @NumEditReck_a <Tab>"_s << leer
-        << u"NumEdit_Kreis_D"_s << false << QStringList{KeinParallelogramm};
+    // U and b: the failure comes on leaving row 3 (for the click on row 1); the reset puts the focus on
+    // row 1.
+    QTest::newRow("Raute U b") << 8 << u"@NumEditUmfang 16 @NumEdit_Kreis_Umfang 2 @NumEditReck_a"_s << leer
+                               << u"NumEditReck_a"_s << false << QStringList{KeinParallelogramm};
     QTest::newRow("Raute Zeile 3 0,002 zu klein")
         << 8 << u"<Tab> <Tab> 0,002 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false
         << QStringList{WertZuKlein};
