@@ -32,7 +32,10 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : QDialog(parent)
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(152, 16, 329, 65);
     label->setWordWrap(true);
-    label->setFont(ProgrammSchrift(QStringLiteral("MS Sans Serif"), 12, true));
+    // A font of 16 pixels in height, as the dialog was laid out for.
+    QFont schrift = ProgrammSchrift(QStringLiteral("MS Sans Serif"), 9, true);
+    schrift.setPixelSize(13);
+    label->setFont(schrift);
     label->setText(
         QStringLiteral("F\u00fcr Fehler in der Software wird keine Gew\u00e4hr \u00fcbernommen. Jegliche "
                        "Haftung des Autoren wird ausdr\u00fccklich ausgeschlossen."));
