@@ -1,5 +1,6 @@
 #include "modules/boltcircle/lochkreis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "modules/polygon/vieleck.h"
@@ -32,11 +33,7 @@ LochkreisRechnung Lochkreis_Berechnen(LochkreisZustand& z, long double D, long d
 
 long double LochAnzahlBegrenzt(long double wert)
 {
-    if (wert < LochAnzahlMin)
-        return LochAnzahlMin;
-    if (wert > LochAnzahlMax)
-        return LochAnzahlMax;
-    return wert;
+    return std::clamp(wert, static_cast<long double>(LochAnzahlMin), static_cast<long double>(LochAnzahlMax));
 }
 
 Grenzen LochChiGrenzen(long double nWert)

@@ -44,26 +44,11 @@ void LochAmSchirm(Canvas& c, Pixel h)
 
 void Paint_Lochkreis(Canvas& c, const LochFigur& f, const Papier* papier)
 {
-    int p = 145;
     const int n = f.anzahl > 0 ? Trunc(f.anzahl) : 6;
     long double chi = f.chi;
-    double sx = 1, sy = 1, k = 1;
-    int cx, cy;
-
-    if (papier) {
-        if (!(papier->pixelProMmX > 0 && papier->pixelProMmY > 0))
-            return;
-        const PapierMass m = KreisAufPapier(*papier);
-        cx = m.cx;
-        cy = m.cy;
-        sx = m.sx;
-        sy = m.sy;
-        k = m.k;
-        p = m.p;
-    } else {
-        cx = f.breite / 2;
-        cy = f.hoehe / 2;
-    }
+    if (papier && !(papier->pixelProMmX > 0 && papier->pixelProMmY > 0))
+        return;
+    const auto [cx, cy, p, sx, sy, k] = papier ? KreisAufPapier(*papier) : KreisAufSchirm(f.breite, f.hoehe);
 
     if (n < LochAnzahlMin || n > LochAnzahlMax)
         return;

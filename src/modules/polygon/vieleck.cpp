@@ -1,5 +1,6 @@
 #include "modules/polygon/vieleck.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numedit/grad.h"
@@ -52,11 +53,7 @@ VieleckRechnung n_Berechnen(VieleckZustand& z, long double D, long double d, lon
 
 long double EckAnzahlBegrenzt(long double wert)
 {
-    if (wert < EckAnzahlMin)
-        return EckAnzahlMin;
-    if (wert > EckAnzahlMax)
-        return EckAnzahlMax;
-    return wert;
+    return std::clamp(wert, static_cast<long double>(EckAnzahlMin), static_cast<long double>(EckAnzahlMax));
 }
 
 std::string ListenZeile(int i, double X, double Y, std::string_view maske, char trenner, bool nummerieren)

@@ -53,29 +53,24 @@ PapierMass KreisAufPapier(const Papier& papier)
     return m;
 }
 
+PapierMass KreisAufSchirm(int breite, int hoehe)
+{
+    PapierMass m;
+    m.cx = breite / 2;
+    m.cy = hoehe / 2;
+    return m;
+}
+
 void Paint_nEcke(Canvas& c, const EckFigur& f, const Papier* papier)
 {
-    int p = 145;
     const int n = f.anzahl > 0 ? Trunc(f.anzahl) : 6;
     const long double chi = f.chi ? *f.chi : 30;
-    double sx = 1, sy = 1, k = 1;
-    int cx, cy;
-
-    if (papier) {
-        if (!(papier->pixelProMmX > 0 && papier->pixelProMmY > 0))
-            return;
-        const PapierMass m = KreisAufPapier(*papier);
-        cx = m.cx;
-        cy = m.cy;
-        sx = m.sx;
-        sy = m.sy;
-        k = m.k;
-        p = m.p;
-    } else {
+    if (papier && !(papier->pixelProMmX > 0 && papier->pixelProMmY > 0))
+        return;
+    const auto [cx, cy, p, sx, sy, k] = papier ? KreisAufPapier(*papier) : KreisAufSchirm(f.breite, f.hoehe);
+    if (!papier) {
         if (n < EckAnzahlMin || n > EckAnzahlMax || chi < EckChiMin || chi > EckChiMax)
             return;
-        cx = f.breite / 2;
-        cy = f.hoehe / 2;
         c.brush.farbe = clSilver;
         c.brush.stil = PinselStil::Solid;
         c.FillRect(0, 0, f.breite, f.hoehe);

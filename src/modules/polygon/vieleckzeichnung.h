@@ -18,6 +18,8 @@ struct PapierMass {
     double sx = 1, sy = 1, k = 1;
 };
 PapierMass KreisAufPapier(const Papier& papier);
+// On screen: 145 pixels around the middle of the box, no scaling.
+PapierMass KreisAufSchirm(int breite, int hoehe);
 
 // What the polygon drawing reads from the page.
 struct EckFigur {
