@@ -12,7 +12,7 @@
 #include "modules/polygon/vieleckseite.h"
 #include "modules/polygon/vieleckzeichnung.h"
 #include "numedit/zahltext.h"
-#include "shell/tspinbutton.h"
+#include "ui/tspinbutton.h"
 #include "support/testumgebung.h"
 
 namespace {

@@ -19,12 +19,12 @@
 #include <exception>
 
 #include "drawing/schriften.h"
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 #include "printing/druckdialogtexte.h"
 #include "printing/druckerseiten.h"
 #include "printing/drucklayouts.h"
 #include "shell/hilfe.h"
-#include "shell/meldungen.h"
+#include "ui/meldungen.h"
 #include "shell/tform1.h"
 
 namespace {

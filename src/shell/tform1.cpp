@@ -22,12 +22,12 @@
 
 #include "drawing/druckziel.h"
 #include "drawing/schriften.h"
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
-#include "shell/fokus.h"
+#include "ui/fokus.h"
 #include "shell/hilfe.h"
 #include "shell/inidatei.h"
-#include "shell/meldungen.h"
+#include "ui/meldungen.h"
 #include "shell/symbole.h"
 #include "shell/tbtnbottomdlg.h"
 

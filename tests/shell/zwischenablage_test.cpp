@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "numedit/feldsperre.h"
+#include "ui/feldsperre.h"
 #include "numedit/zahltext.h"
 #include "support/testumgebung.h"
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "modules/module.h"
-#include "numedit/feldsperre.h"
+#include "ui/feldsperre.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
 #include "shell/tbtnbottomdlg.h"

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <memory>
 
-#include "numedit/tnumedit.h"
-#include "shell/meldungen.h"
+#include "ui/tnumedit.h"
+#include "ui/meldungen.h"
 #include "shell/tform1.h"
 
 class TestUmgebung {

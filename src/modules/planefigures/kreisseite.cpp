@@ -10,12 +10,12 @@
 #include "modules/planefigures/kreisfiguren.h"
 #include "modules/planefigures/kreisrechner.h"
 #include "modules/planefigures/viereckrechner.h"
-#include "numedit/feldsperre.h"
+#include "ui/feldsperre.h"
 #include "numedit/rechenfehler.h"
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
-#include "shell/fokus.h"
-#include "shell/meldungen.h"
+#include "ui/fokus.h"
+#include "ui/meldungen.h"
 #include "shell/tform1.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 #include "shell/tform1.h"
-#include "shell/tspinbutton.h"
+#include "ui/tspinbutton.h"
 
 namespace Seitenbau {
 

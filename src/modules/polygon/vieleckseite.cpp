@@ -14,14 +14,14 @@
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
 #include "modules/polygon/seitenbau.h"
-#include "numedit/feldsperre.h"
+#include "ui/feldsperre.h"
 #include "numedit/rechenfehler.h"
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
-#include "shell/meldungen.h"
+#include "ui/meldungen.h"
 #include "shell/tform1.h"
-#include "shell/tspinbutton.h"
+#include "ui/tspinbutton.h"
 
 using namespace Seitenbau;
 

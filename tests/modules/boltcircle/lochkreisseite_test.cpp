@@ -11,7 +11,7 @@
 #include "drawing/aufzeichnung.h"
 #include "drawing/druckziel.h"
 #include "modules/boltcircle/lochkreisseite.h"
-#include "shell/tspinbutton.h"
+#include "ui/tspinbutton.h"
 #include "support/testumgebung.h"
 
 namespace {

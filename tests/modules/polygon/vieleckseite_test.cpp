@@ -14,7 +14,7 @@
 #include "drawing/paintbox.h"
 #include "modules/polygon/vieleckseite.h"
 #include "numedit/zahltext.h"
-#include "shell/tspinbutton.h"
+#include "ui/tspinbutton.h"
 #include "support/testumgebung.h"
 
 namespace {

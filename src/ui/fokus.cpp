@@ -1,11 +1,11 @@
-#include "shell/fokus.h"
+#include "ui/fokus.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <map>
 
-#include "shell/meldungen.h"
+#include "ui/meldungen.h"
 
 namespace {
 struct Handler {

@@ -1,4 +1,4 @@
-#include "shell/meldungen.h"
+#include "ui/meldungen.h"
 
 #include <QApplication>
 #include <QDialog>

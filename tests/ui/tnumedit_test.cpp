@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
-#include "shell/fokus.h"
-#include "shell/meldungen.h"
+#include "ui/fokus.h"
+#include "ui/meldungen.h"
 #include "support/tastatur.h"
 
 class TNumEditTest : public QObject {

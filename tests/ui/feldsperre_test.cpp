@@ -1,6 +1,6 @@
 // The read-only switch is one for all pages: a calculation in one module locks
 // the result fields of the others, and any module's reset unlocks them.
-#include "numedit/feldsperre.h"
+#include "ui/feldsperre.h"
 #include "support/testumgebung.h"
 
 class FeldsperreTest : public QObject {

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
-#include "shell/fokus.h"
-#include "shell/meldungen.h"
+#include "ui/fokus.h"
+#include "ui/meldungen.h"
 #include "support/tastatur.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/tspinbutton.h"
+#include "ui/tspinbutton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
-#include "numedit/feldsperre.h"
+#include "ui/feldsperre.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <vector>
 
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 
 namespace {
 std::vector<QPointer<TNumEdit>>& felder()

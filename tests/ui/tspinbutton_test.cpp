@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/tspinbutton.h"
+#include "ui/tspinbutton.h"
 
 namespace {
 // One tick of the repeat timer, without waiting for it.

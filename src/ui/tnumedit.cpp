@@ -1,4 +1,4 @@
-#include "numedit/tnumedit.h"
+#include "ui/tnumedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,8 +8,8 @@
 
 #include "numedit/tastenfilter.h"
 #include "numedit/zahltext.h"
-#include "shell/fokus.h"
-#include "shell/meldungen.h"
+#include "ui/fokus.h"
+#include "ui/meldungen.h"
 
 namespace {
 // Posted to the field after Enter: move the focus on once the key is handled.
