@@ -16,11 +16,12 @@ int main(int argc, char* argv[])
     const QString dez = QLocale::system().decimalPoint();
     SetzeDezimalzeichen(dez == QLatin1String(".") ? '.' : ',');
 
+    // The forms first, then the modules plug in: their extra views live on the second form.
     TForm1 form1;
-    ModuleAnlegen(form1);
-    form1.FormCreate();
     TBtnBottomDlg hinweis(&form1);
     TForm2 form2(form1);
+    ModuleAnlegen(form1);
+    form1.FormCreate();
     form1.show();
     return app.exec();
 }

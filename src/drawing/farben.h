@@ -15,3 +15,4 @@ inline constexpr Farbe clTeal{0, 128, 128};
 inline constexpr Farbe clGray{128, 128, 128};
 inline constexpr Farbe clSilver{192, 192, 192};
 inline constexpr Farbe clWhite{255, 255, 255};
+inline constexpr Farbe clPurple{128, 0, 128};

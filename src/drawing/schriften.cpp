@@ -1,5 +1,12 @@
 #include "drawing/schriften.h"
 
+namespace {
+bool istSystem(const QString& name)
+{
+    return name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 QString SchriftFamilie(const QString& name)
 {
     // Metric-compatible fonts of the Debian packages fonts-liberation2 and DejaVu.
@@ -9,8 +16,9 @@ QString SchriftFamilie(const QString& name)
     if (name.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0 ||
         name.compare(QLatin1String("MS Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Serif");
-    if (name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("DejaVu Sans");
+    // "System": see ProgrammSchrift for its size and width.
+    if (istSystem(name))
+        return QStringLiteral("Liberation Sans");
     // "Symbol": the Greek letters come from a font that has them.
     if (name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("DejaVu Serif");
@@ -20,8 +28,20 @@ QString SchriftFamilie(const QString& name)
 QFont ProgrammSchrift(const QString& name, int punkte, bool fett)
 {
     QFont f(SchriftFamilie(name));
-    f.setPointSize(punkte > 0 ? punkte : 8);
-    f.setBold(fett || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0);
+    const int p = punkte > 0 ? punkte : 8;
+    if (istSystem(name)) {
+        // "System" is a bold raster font whose size is its whole cell: at 12 points (16 pixels)
+        // the letters from the top of the capitals to the bottom of the descenders fill 16
+        // pixels, and the average letter is 7 pixels wide. The sketches place their labels by
+        // that cell. Liberation Sans Bold fills the cell at 7/8 of the size, and at 90 % of
+        // its width its letters are as wide as the raster font's.
+        f.setPointSizeF(p * 7.0 / 8.0);
+        f.setStretch(90);
+        f.setBold(true);
+        return f;
+    }
+    f.setPointSize(p);
+    f.setBold(fett);
     return f;
 }
 

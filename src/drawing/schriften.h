@@ -6,6 +6,7 @@
 #include "drawing/canvas.h"
 
 QString SchriftFamilie(const QString& name);
-// A font by the program's name and size in points.
+// A font by the program's name and size in points. "System" stands for the old bold
+// screen font: Liberation Sans Bold, condensed to that font's width and cell.
 QFont ProgrammSchrift(const QString& name, int punkte, bool fett = false);
 QFont AlsQFont(const Schrift& s);

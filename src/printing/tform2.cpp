@@ -20,12 +20,15 @@
 
 #include "drawing/schriften.h"
 #include "ui/tnumedit.h"
-#include "printing/druckdialogtexte.h"
 #include "printing/druckerseiten.h"
-#include "printing/drucklayouts.h"
+#include "printing/druckplan.h"
+#include "shell/formfarben.h"
 #include "shell/hilfe.h"
 #include "ui/meldungen.h"
+#include "shell/modul.h"
 #include "shell/tform1.h"
+#include "drawing/druckziel.h"
+#include "drawing/papier.h"
 
 namespace {
 
@@ -83,6 +86,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
     // Only the system menu: no minimise, maximise or context help buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    SilberPalette(this);
     setFont(schrift("MS Sans Serif"));
     SetzeHilfeKontext(this, 21);
 
@@ -213,12 +217,11 @@ void TForm2::FormShow()
             n = 4;
         else if (form1_.Runden8 && form1_.Runden8->isChecked())
             n = 8;
-        for (const char* name : {"NumEditForm2_Umkreis", "NumEditKabschnitt", "NumEditKreisausschnitt"}) {
-            if (auto* f = Notebookform2->findChild<TNumEdit*>(QString::fromLatin1(name))) {
+        for (TNumEdit* f : extraFelder_)
+            if (f) {
                 f->setKommastellen(n);
                 f->setText(QString());
             }
-        }
         const auto fuellen = extraFuellen_.value(ExtraSeiteAktiv());
         if (fuellen)
             fuellen();
@@ -232,12 +235,11 @@ void TForm2::FormShow()
     LabelDruck2->hide();
     setWindowTitle(QStringLiteral("Drucken"));
 
-    const int modus = form1_.Modus;
-    const char* memo = DruckDialogMemo(modus);
-    const int zeilen = memo ? static_cast<int>(memoZeilen(QString::fromLatin1(memo)).size()) : 0;
-    const DruckDialogTexte t = DruckDialogTexteFuer(modus, zeilen);
-    if (!t.druckbar)
+    const Modul* modul = form1_.AktivesModul();
+    const std::optional<DruckPlan> plan = modul ? modul->Druck() : std::nullopt;
+    if (!plan)
         return;
+    const DruckPlan& t = *plan;
     ButtonbeginDrucken->setFocus();
     LabelDruck->setText(alsQString(t.labelDruck));
     CheckBoxDrucker1->setText(alsQString(t.option));
@@ -314,7 +316,8 @@ QString TForm2::DruckZiel() const
 
 bool TForm2::Drucken()
 {
-    if (!DruckLayoutFuer(form1_.Modus)) {
+    const Modul* modul = form1_.AktivesModul();
+    if (!modul || !modul->Druck()) {
         // Nothing to print: only the job title is set and cleared.
         return false;
     }
@@ -341,7 +344,8 @@ bool TForm2::Drucken()
 
 bool TForm2::DruckenAuf(DruckSeiten& seiten)
 {
-    if (!DruckLayoutFuer(form1_.Modus))
+    const Modul* modul = form1_.AktivesModul();
+    if (!modul || !modul->Druck())
         return false;
     return druckAuftrag(seiten, QStringLiteral("Aufzeichnung"));
 }
@@ -350,7 +354,7 @@ bool TForm2::druckAuftrag(DruckSeiten& seiten, const QString& geraet)
 {
     DruckErgebnis e = DruckErgebnis::Fehlgeschlagen;
     try {
-        e = DruckAuftrag(seiten, DruckInhaltFuer(form1_.Modus));
+        e = DruckAuftrag(seiten, DruckInhaltFuer(form1_.Modus, CheckBoxDrucker1->isChecked()));
     } catch (const std::exception&) {
         e = DruckErgebnis::Fehlgeschlagen;
     }
@@ -370,43 +374,19 @@ bool TForm2::druckAuftrag(DruckSeiten& seiten, const QString& geraet)
     return false;
 }
 
-std::vector<std::string> TForm2::memoZeilen(const QString& memo) const
+DruckInhalt TForm2::DruckInhaltFuer(int modus, bool option,
+                                    std::function<std::string(const TNumEdit*)> text) const
 {
-    QString text;
-    QWidget* w = form1_.findChild<QWidget*>(memo);
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        text = p->toPlainText();
-    else if (auto* t = qobject_cast<QTextEdit*>(w))
-        text = t->toPlainText();
-    std::vector<std::string> zeilen;
-    if (text.isEmpty())
-        return zeilen;
-    QStringList teile = text.split(QLatin1Char('\n'));
-    if (teile.size() > 1 && teile.back().isEmpty())
-        teile.removeLast(); // a closing line break ends the last line, it starts none
-    for (const QString& z : teile)
-        zeilen.push_back(z.toStdString());
-    return zeilen;
-}
-
-DruckInhalt TForm2::DruckInhaltFuer(int modus) const
-{
-    const DruckLayout* layout = DruckLayoutFuer(modus);
-    if (!layout)
+    Modul* modul = form1_.ModulFuerModus(modus);
+    const std::optional<DruckPlan> plan = modul ? modul->Druck() : std::nullopt;
+    if (!plan)
         return {};
-    DruckQuelle q;
-    q.feldText = [this](const std::string& feld) {
-        auto* f = form1_.findChild<TNumEdit*>(QString::fromStdString(feld));
-        return f ? f->text().toStdString() : std::string();
+    // The figure on paper: the printer's resolution as the job has measured it, and the option.
+    auto figur = [modul, option](Canvas& c) {
+        const Papier papier{PixelProMm_X, PixelProMm_Y, option};
+        modul->Zeichnen(c, &papier);
     };
-    q.labelText = [this](const std::string& label) {
-        auto* l = form1_.findChild<QLabel*>(QString::fromStdString(label));
-        return l ? l->text().toStdString() : std::string();
-    };
-    q.memoZeilen = [this](const std::string& memo) { return memoZeilen(QString::fromStdString(memo)); };
-    q.figur = form1_.Zeichnung(modus);
-    q.option = CheckBoxDrucker1->isChecked();
-    return DruckInhaltAus(*layout, q);
+    return DruckInhaltAus(*plan, figur, option, std::move(text));
 }
 
 QWidget* TForm2::ExtraSeite(const QString& name) const
@@ -432,6 +412,11 @@ QString TForm2::ExtraSeiteAktiv() const
 void TForm2::ExtraFuellen(const QString& seite, std::function<void()> fuellen)
 {
     extraFuellen_[seite] = std::move(fuellen);
+}
+
+void TForm2::ExtraFeldAnmelden(TNumEdit* feld)
+{
+    extraFelder_.push_back(feld);
 }
 
 void TForm2::ExtraAnsichtZeigen()

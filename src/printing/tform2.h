@@ -4,13 +4,16 @@
 // page book Notebookform2.
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "printing/druckrahmen.h"
+#include "ui/tnumedit.h"
 
 class TForm1;
+class TNumEdit;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -53,8 +56,10 @@ public:
     bool Drucken();
     // The same job on another device (the tests' recording).
     bool DruckenAuf(DruckSeiten& seiten);
-    // What the page of module m holds now: figure, boxes with the fields' texts, list.
-    DruckInhalt DruckInhaltFuer(int modus) const;
+    // What the page of module m holds now: figure, boxes with the fields' texts
+    // (text: another source of the values, for tests), list.
+    DruckInhalt DruckInhaltFuer(int modus, bool option,
+                                std::function<std::string(const TNumEdit*)> text = {}) const;
 
     // Where the next job goes: a printer's name, or the PDF file.
     QString DruckZiel() const;
@@ -68,6 +73,8 @@ public:
     QString ExtraSeiteAktiv() const;
     // Fills the page when the form opens as that extra view (after the frame's steps).
     void ExtraFuellen(const QString& seite, std::function<void()> fuellen);
+    // A numeric field of an extra page: it takes the rounding and is emptied when the view opens.
+    void ExtraFeldAnmelden(TNumEdit* feld);
     // The menu item of the extra view: page book visible, the form shown modally.
     void ExtraAnsichtZeigen();
 
@@ -79,7 +86,6 @@ private:
     void FormResize();
     bool druckAuftrag(DruckSeiten& seiten, const QString& geraet);
     void druckerVorbereiten(QPrinter& p) const;
-    std::vector<std::string> memoZeilen(const QString& memo) const;
 
     TForm1& form1_;
     QPrinter& drucker();
@@ -87,4 +93,5 @@ private:
     bool eingerichtet_ = false; // a printer was chosen in the setup dialog
     QString pdfDatei_;
     QMap<QString, std::function<void()>> extraFuellen_;
+    std::vector<QPointer<TNumEdit>> extraFelder_;
 };

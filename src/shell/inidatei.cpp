@@ -1,7 +1,14 @@
 #include "shell/inidatei.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::string_view trimmen(std::string_view s)
@@ -22,7 +29,99 @@ bool gleich(std::string_view a, std::string_view b)
             return false;
     return true;
 }
+// The name is not there at all (as opposed to there but not readable).
+bool fehlt(int fehler)
+{
+    return fehler == ENOENT || fehler == ENOTDIR || fehler == ENAMETOOLONG;
+}
+
+// Opens pfad for reading without waiting for anything. nullopt: nothing stands
+// under the name; otherwise the regular file's first bytes, or empty for
+// anything that is not a regular file or cannot be opened.
+std::optional<std::string> Oeffnen(const std::string& pfad)
+{
+    int fd;
+    do
+        fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fehlt(errno) ? std::nullopt : std::optional<std::string>(std::string());
+    std::string inhalt;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        inhalt.resize(IniHoechstlaenge);
+        std::size_t gelesen = 0;
+        while (gelesen < inhalt.size()) {
+            const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            gelesen += static_cast<std::size_t>(n);
+        }
+        inhalt.resize(gelesen);
+    }
+    ::close(fd);
+    return inhalt;
+}
+
+// The entry of ordner whose name equals name without regard to ASCII case; the
+// first in byte order when there are several.
+std::optional<std::string> NameOhneGrossKlein(const std::string& ordner, std::string_view name)
+{
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d)
+        return std::nullopt;
+    std::optional<std::string> gefunden;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view kandidat(e->d_name);
+        if (kandidat == "." || kandidat == ".." || !gleich(kandidat, name))
+            continue;
+        if (!gefunden || kandidat < *gefunden)
+            gefunden = std::string(kandidat);
+    }
+    ::closedir(d);
+    return gefunden;
+}
+
+// Distance of the half-open ranges [a, a + la) and [b, b + lb): 0 when they
+// share a pixel, 1 when they only touch.
+long long Abstand(long long a, long long la, long long b, long long lb)
+{
+    if (a + la <= b)
+        return b - (a + la) + 1;
+    if (b + lb <= a)
+        return a - (b + lb) + 1;
+    return 0;
+}
+
+// The start that puts [a, a + la) within [b, b + lb), moved as little as it takes.
+long long Hinein(long long a, long long la, long long b, long long lb)
+{
+    if (la >= lb)
+        return b;
+    return std::clamp(a, b, b + lb - la);
+}
+
 } // namespace
+
+IniDatei IniDateiLesen(const std::string& pfad)
+{
+    if (auto inhalt = Oeffnen(pfad))
+        return {true, std::move(*inhalt)};
+    const std::size_t schraeg = pfad.rfind('/');
+    const std::string praefix = schraeg == std::string::npos ? std::string() : pfad.substr(0, schraeg + 1);
+    const std::string_view name = std::string_view(pfad).substr(praefix.size());
+    if (name.empty())
+        return {};
+    const auto echt = NameOhneGrossKlein(praefix.empty() ? std::string(".") : praefix, name);
+    if (!echt)
+        return {};
+    auto inhalt = Oeffnen(praefix + *echt);
+    if (!inhalt)
+        return {};
+    return {true, std::move(*inhalt)};
+}
 
 std::optional<std::string> IniLesen(std::string_view inhalt, std::string_view abschnitt,
                                     std::string_view schluessel)
@@ -108,4 +207,31 @@ Fenstermass FensterFuer(double pixelProZoll, int bildschirmBreite)
         }
     }
     return m;
+}
+
+Punkt FensterAufBildschirm(const Rechteck& fenster, const std::vector<Rechteck>& bildschirme)
+{
+    // 64-bit sums: the file may hold any int as the position.
+    const long long x = fenster.links, y = fenster.oben;
+    const long long b = std::max(fenster.breite, 1), h = std::max(fenster.hoehe, 1);
+    const Rechteck* naechster = nullptr;
+    double bester = 0;
+    for (const Rechteck& s : bildschirme) {
+        if (s.breite <= 0 || s.hoehe <= 0)
+            continue;
+        const long long dx = Abstand(x, b, s.links, s.breite);
+        const long long dy = Abstand(y, h, s.oben, s.hoehe);
+        if (dx == 0 && dy == 0)
+            return {fenster.links, fenster.oben}; // partly on this screen: as it stands
+        const double d = static_cast<double>(dx) * static_cast<double>(dx) +
+                         static_cast<double>(dy) * static_cast<double>(dy);
+        if (!naechster || d < bester) {
+            naechster = &s;
+            bester = d;
+        }
+    }
+    if (!naechster)
+        return {fenster.links, fenster.oben};
+    const Rechteck& s = *naechster;
+    return {static_cast<int>(Hinein(x, b, s.links, s.breite)), static_cast<int>(Hinein(y, h, s.oben, s.hoehe))};
 }

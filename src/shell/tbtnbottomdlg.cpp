@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "drawing/schriften.h"
+#include "shell/formfarben.h"
 
 namespace {
 TBtnBottomDlg* dieInstanz = nullptr;
@@ -17,6 +18,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TBtnBottomDlg"));
     setWindowTitle(QStringLiteral("Hinweis"));
     setFixedSize(496, 136);
+    SilberPalette(this);
     setFont(ProgrammSchrift(QStringLiteral("MS Sans Serif"), 11, true));
     auto* bevel2 = new QFrame(this);
     bevel2->setObjectName(QStringLiteral("Bevel2"));

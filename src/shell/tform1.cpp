@@ -25,8 +25,10 @@
 #include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
 #include "ui/fokus.h"
+#include "shell/formfarben.h"
 #include "shell/hilfe.h"
 #include "shell/inidatei.h"
+#include "shell/modul.h"
 #include "ui/meldungen.h"
 #include "shell/symbole.h"
 #include "shell/tbtnbottomdlg.h"
@@ -101,7 +103,7 @@ const std::vector<ModulInfo>& ModulTabelle()
         {3, "Zylinderabwicklung", "Zylinderabwicklung", "SpeedAbwicklung", "Zylinderabwicklung",
          "Zylinderabwicklung1", "Zylinderabwicklung"},
         {4, "Traeger", "Profile aus Stahl (Kg/m)", "SpeedButton_KG", "Profile aus Stahl (Kg/m)",
-         "ProfileausStahl", "Profile aus Stahl (Kg/m)"},
+         "ProfileausStahl", "Profile aus Stahl (Kg/m)", true},
         {5, "Kreis", "Kreis", "SpeedKreis", "Kreis", "Kreis1", "&Kreis"},
         {6, "Kreis", "Kreisring", "SpeedKreisring", "Kreisring", "Kreisring1", "Kreisr&ing"},
         {7, "Kreis", "Rechteck", "SpeedRechteck", "Rechteck", "Rechteck1", "Rechte&ck"},
@@ -120,9 +122,9 @@ const std::vector<ModulInfo>& ModulTabelle()
         {16, "Koerper", "Kegel", "SpeedKegel", "Kegel", "Kegel1", "Ke&gel"},
         {17, "Koerper", "Kugel", "SpeedKugel", "Kugel", "Kugel1", "K&ugel"},
         {18, "Einheiten", "Einheitenumrechnung", "SpeedEinheit", "Einheitenumrechnung",
-         "Einheitenumrechnung1", "Einheitenumrechnung"},
+         "Einheitenumrechnung1", "Einheitenumrechnung", true},
         {19, "GradMinute", "Grad-Minuten-Grad", "SpeedGradtoM", "Grad-Minute-Grad", "GradMinuteGrad1",
-         "Grad-Minute-Grad"},
+         "Grad-Minute-Grad", true},
     };
     return t;
 }
@@ -152,10 +154,7 @@ TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
     }
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    pal.setColor(QPalette::Button, QColor(192, 192, 192));
-    setPalette(pal);
+    SilberPalette(this);
     setFont(ProgrammSchrift(QStringLiteral("MS Sans Serif"), 8));
     SetzeHilfeKontext(this, 1);
     FokusVerfolger::instanz().FormRegistrieren(this);
@@ -206,23 +205,62 @@ TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
         HilfeZeigen(w ? HilfeKontext(w) : 1);
     });
 
-    for (const auto& m : ModulTabelle()) {
-        const int modus = m.modus;
-        auswahl_.insert(modus, [this, modus] {
-            if (!AuswahlBeginnen(modus))
-                return;
-            TitelSetzen(u(ModulFuer(modus)->titel));
-            AuswahlAbschliessen(modus);
-        });
-    }
+    connect(Umkreis1, &QAction::triggered, this, &TForm1::Umkreis1Click);
     setWindowTitle(Produkt);
 }
 
 TForm1::~TForm1()
 {
     FokusVerfolger::instanz().Vergessen(this);
+    // The pages go before the modules whose handlers they call.
+    delete takeCentralWidget();
+    module_.clear();
     if (dieInstanz == this)
         dieInstanz = nullptr;
+}
+
+void TForm1::ModulAnmelden(int modus, std::unique_ptr<Modul> modul)
+{
+    if (!modul)
+        return;
+    modulFuer_.insert(modus, modul.get());
+    module_.push_back(std::move(modul));
+}
+
+Modul* TForm1::ModulFuerModus(int modus) const
+{
+    return modulFuer_.value(modus, nullptr);
+}
+
+Modul* TForm1::AktivesModul() const
+{
+    return ModulFuerModus(Modus);
+}
+
+bool TForm1::SeiteGebaut(int modus) const
+{
+    Modul* m = ModulFuerModus(modus);
+    return m && gebaut_.value(m, false);
+}
+
+Modul* TForm1::ModulBereit(int modus)
+{
+    Modul* m = ModulFuerModus(modus);
+    if (!m || gebaut_.value(m, false))
+        return m;
+    gebaut_.insert(m, true);
+    m->Anlegen();
+    // A page made after the rounding was changed takes its places; its fields are empty.
+    if (rundungAngewandt_)
+        m->RundungAnwenden(rundungsMaske_, rundungsStellen_, false);
+    m->Vorbereiten();
+    return m;
+}
+
+void TForm1::AlleSeitenAnlegen()
+{
+    for (auto it = modulFuer_.cbegin(); it != modulFuer_.cend(); ++it)
+        ModulBereit(it.key());
 }
 
 void TForm1::startbildAnlegen()
@@ -387,6 +425,10 @@ void TForm1::menusAnlegen()
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
     Hinweis1 = aktion(hilfe, "Hinweis1", QStringLiteral("Hin&weis"));
     connect(Hinweis1, &QAction::triggered, this, &TForm1::Hinweis1Click);
+
+    // The pop-up menus are windows of their own and do not inherit the form's font.
+    for (QMenu* m : leiste->findChildren<QMenu*>())
+        m->setFont(leiste->font());
 }
 
 void TForm1::FormCreate()
@@ -407,18 +449,10 @@ void TForm1::FormCreate()
 
 void TForm1::einstellungenLesen()
 {
-    QFile datei(iniPfad_);
-    if (!datei.exists()) {
-        // The file name is compared without regard to case, as the program's home system does.
-        const QFileInfo info(iniPfad_);
-        const QDir ordner = info.absoluteDir();
-        for (const QString& name : ordner.entryList(QDir::Files))
-            if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) {
-                datei.setFileName(ordner.filePath(name));
-                break;
-            }
-    }
-    if (!datei.exists() || !datei.open(QIODevice::ReadOnly)) {
+    // Read without ever waiting, the name found without regard to case. A pipe, a
+    // folder or an unreadable file under the name is a file without keys.
+    const IniDatei datei = IniDateiLesen(QFile::encodeName(iniPfad_).toStdString());
+    if (!datei.vorhanden) {
         // Centred; three places; "," on the clipboard.
         if (QScreen* s = screen()) {
             const QRect r = s->availableGeometry();
@@ -432,10 +466,19 @@ void TForm1::einstellungenLesen()
         KommaAlsDeziClick();
         return;
     }
-    // Settings files are small; anything larger is not one of ours.
-    const std::string inhalt = datei.read(64 * 1024).toStdString();
+    const std::string& inhalt = datei.inhalt;
     const std::string abschnitt = "Mensura Pro";
-    move(IniGanzzahl(inhalt, abschnitt, "LINKS", 64), IniGanzzahl(inhalt, abschnitt, "OBEN", 87));
+    // A position wholly off every screen (one that is gone since) is brought onto the nearest.
+    std::vector<Rechteck> bildschirme;
+    for (QScreen* s : QApplication::screens()) {
+        const QRect r = s->availableGeometry();
+        bildschirme.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    const QSize mass = size().expandedTo(sizeHint());
+    const Punkt p = FensterAufBildschirm({IniGanzzahl(inhalt, abschnitt, "LINKS", 64),
+                                          IniGanzzahl(inhalt, abschnitt, "OBEN", 87), mass.width(), mass.height()},
+                                         bildschirme);
+    move(p.x, p.y);
     RundenClick(StartRundung(IniGanzzahl(inhalt, abschnitt, "RUNDEN", 3)));
     if (IniGanzzahl(inhalt, abschnitt, "WUNSCH", 1) == 0)
         PunktAlsDeziClick();
@@ -522,16 +565,27 @@ bool TForm1::ZeigtSeite(const QString& name) const
     return NotebookHaupt->isVisible() && AktiveSeite() == name;
 }
 
-void TForm1::setAuswahl(int modus, std::function<void()> handler)
-{
-    auswahl_.insert(modus, std::move(handler));
-}
-
 void TForm1::Auswaehlen(int modus)
 {
-    auto it = auswahl_.find(modus);
-    if (it != auswahl_.end() && *it)
-        (*it)();
+    if (Modus == modus)
+        return;
+    Modul* m = ModulBereit(modus);
+    if (!AuswahlBeginnen(modus))
+        return;
+    if (!m) {
+        // A module not plugged in: its empty page with its caption.
+        if (const ModulInfo* info = ModulFuer(modus))
+            TitelSetzen(u(info->titel));
+        AuswahlAbschliessen(modus);
+        return;
+    }
+    Runden10->setVisible(m->ZehnStellen());
+    const QString extra = m->ExtraTitel();
+    if (!extra.isEmpty()) {
+        Umkreis1->setText(extra);
+        MenuExtras->menuAction()->setVisible(true);
+    }
+    m->Auswahl();
 }
 
 bool TForm1::AuswahlBeginnen(int modus)
@@ -549,10 +603,8 @@ bool TForm1::AuswahlBeginnen(int modus)
 
 void TForm1::AuswahlAbschliessen(int modus)
 {
-    if (modus != 4 && modus != 18 && modus != 19)
-        SetzeHilfeKontext(NotebookHaupt, modus + 1);
-    else
-        SetzeHilfeKontext(NotebookHaupt, 0);
+    const ModulInfo* info = ModulFuer(modus);
+    SetzeHilfeKontext(NotebookHaupt, info && info->hilfeVonSeite ? 0 : modus + 1);
     NotebookHaupt->show();
     NotebookHaupt->raise();
 }
@@ -665,18 +717,15 @@ void TForm1::RundenClick(int stellen)
     RundungAnwenden(QString::fromStdString(MaskeFuer(stellen)), stellen);
 }
 
-void TForm1::RundungsBlock(int reihenfolge, std::function<void(const QString&, int)> block)
-{
-    rundungsBloecke_.emplace_back(reihenfolge, std::move(block));
-    std::stable_sort(rundungsBloecke_.begin(), rundungsBloecke_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-}
-
 void TForm1::RundungAnwenden(const QString& maske, int n)
 {
-    for (const auto& [reihenfolge, block] : rundungsBloecke_)
-        if (block)
-            block(maske, n);
+    rundungAngewandt_ = true;
+    rundungsMaske_ = maske;
+    rundungsStellen_ = n;
+    // In the order of Modus; a page not yet made takes the places when it is made.
+    for (auto it = modulFuer_.cbegin(); it != modulFuer_.cend(); ++it)
+        if (gebaut_.value(it.value(), false))
+            it.value()->RundungAnwenden(maske, n, it.key() == Modus);
 }
 
 void TForm1::FeldRunden(TNumEdit* feld, const double* gespeichert, const QString& maske)
@@ -743,15 +792,11 @@ void TForm1::Einfgen1Click()
     }
 }
 
-void TForm1::MemoRegistrieren(int modus, QWidget* memo)
-{
-    memos_.insert(modus, memo);
-}
-
 void TForm1::AllesMakieren1Click()
 {
-    QWidget* memo = memos_.value(Modus);
-    if (!memo || (Modus < 1 || Modus > 3))
+    Modul* m = AktivesModul();
+    QWidget* memo = m ? m->Memo() : nullptr;
+    if (!memo)
         return;
     memo->setFocus();
     if (auto* p = qobject_cast<QPlainTextEdit*>(memo))
@@ -760,14 +805,10 @@ void TForm1::AllesMakieren1Click()
         t->selectAll();
 }
 
-void TForm1::ZeichnungRegistrieren(int modus, std::function<void(Canvas&)> zeichnung)
+void TForm1::Umkreis1Click()
 {
-    zeichnungen_.insert(modus, std::move(zeichnung));
-}
-
-std::function<void(Canvas&)> TForm1::Zeichnung(int modus) const
-{
-    return zeichnungen_.value(modus);
+    if (Modul* m = AktivesModul())
+        m->ExtraZeigen();
 }
 
 QAction* TForm1::MenuItem(int modus) const

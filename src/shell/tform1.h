@@ -1,7 +1,7 @@
 #pragma once
 // The main window: tool bar, menus, the page book with one page per module,
-// the start screen and the switch between modules. Modules plug in through
-// setAuswahl / the registries below; the window knows nothing else of them.
+// the start screen and the switch between modules. Modules plug in with
+// ModulAnmelden; the window knows nothing else of them.
 #include <QAction>
 #include <QMainWindow>
 #include <QMap>
@@ -18,6 +18,7 @@
 class Canvas;
 class QLabel;
 class QFrame;
+class Modul;
 
 // One row of the module table.
 struct ModulInfo {
@@ -28,6 +29,7 @@ struct ModulInfo {
     const char* hint;
     const char* menuName; // item of "&Optionen"
     const char* menuCaption;
+    bool hilfeVonSeite = false; // the page carries the help context, not the page book
 };
 const std::vector<ModulInfo>& ModulTabelle();
 const ModulInfo* ModulFuer(int modus);
@@ -59,10 +61,20 @@ public:
     QString AktiveSeite() const;
     bool ZeigtSeite(const QString& name) const; // page book visible and showing that page
 
+    // --- modules ---
+    // The one call a module makes: its entry for Modus m. The window owns it.
+    void ModulAnmelden(int modus, std::unique_ptr<Modul> modul);
+    Modul* ModulFuerModus(int modus) const; // nullptr: none plugged in
+    Modul* AktivesModul() const;            // the module of Modus
+    // The module of m with its page built (built now when it was not yet).
+    Modul* ModulBereit(int modus);
+    bool SeiteGebaut(int modus) const;
+    void AlleSeitenAnlegen(); // every plugged-in module's page, as if each had been needed
+
     // --- module frame ---
-    // Selection handler of module m (its speed button, its menu item).
-    void setAuswahl(int modus, std::function<void()> handler);
-    void Auswaehlen(int modus); // runs the selection handler of m
+    // The selection of module m (its speed button, its menu item): steps 1 to 4,
+    // then the module's own steps.
+    void Auswaehlen(int modus);
     // Steps 1 to 4 of every selection: false when m is already active.
     // Leaves the active module, sets Modus, hides the page book and sets the page.
     bool AuswahlBeginnen(int modus);
@@ -85,8 +97,8 @@ public:
     int Rundung() const;           // places of the checked item
     QString RundungsMaske() const; // "0.000" etc.
     void RundenClick(int stellen); // as a click on Runden2..Runden10
-    // A module's block of RundungAnwenden; blocks run in the order of reihenfolge.
-    void RundungsBlock(int reihenfolge, std::function<void(const QString& maske, int n)> block);
+    // Every module's block, in the order of Modus; only the active one re-writes
+    // the values it keeps "only in the module named".
     void RundungAnwenden(const QString& maske, int n);
     // One field of a block: from its stored value when that is above 0, else
     // from its own text (an empty field stays empty, a text that is no number is left alone).
@@ -98,13 +110,9 @@ public:
     void Kopieren1Click();
     void Einfgen1Click();
     void AllesMakieren1Click();
-    // A module's memo for "Alles Makieren" while it is active.
-    void MemoRegistrieren(int modus, QWidget* memo);
 
-    // --- drawing and printing ---
-    // The figure of module m, for the print routines (on paper Druckmodus is 1).
-    void ZeichnungRegistrieren(int modus, std::function<void(Canvas&)> zeichnung);
-    std::function<void(Canvas&)> Zeichnung(int modus) const;
+    // --- extras and printing ---
+    void Umkreis1Click(); // the active module's extra view
     std::function<void()> DruckenHandler; // the print dialog (set by printing)
 
     // --- menus ---
@@ -151,12 +159,14 @@ private:
     void FormResize();
 
     QString iniPfad_;
-    QMap<int, std::function<void()>> auswahl_;
+    std::vector<std::unique_ptr<Modul>> module_;
+    QMap<int, Modul*> modulFuer_;
+    QMap<Modul*, bool> gebaut_;
+    bool rundungAngewandt_ = false; // a rounding was applied: new pages take its places
+    QString rundungsMaske_;
+    int rundungsStellen_ = 3;
     QMap<int, QAction*> menuItems_;
     QMap<int, QToolButton*> speedButtons_;
-    std::vector<std::pair<int, std::function<void(const QString&, int)>>> rundungsBloecke_;
-    QMap<int, std::function<void(Canvas&)>> zeichnungen_;
-    QMap<int, QWidget*> memos_;
     std::vector<QPointer<QPushButton>> laufzeitKnoepfe_;
     QWidget* knopfEbene_ = nullptr;
     QStackedWidget* stapel_ = nullptr;

@@ -3,8 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <algorithm>
 
 #include "numedit/tastenfilter.h"
 #include "numedit/zahltext.h"
@@ -33,6 +38,38 @@ void TNumEdit::setKommastellen(int n)
 {
     maske_ = QString::fromStdString(MaskeFuer(n));
     kommastellen_ = n;
+}
+
+void TNumEdit::setMaxLength(int n)
+{
+    maxLaenge_ = std::max(n, 0);
+    QLineEdit::setMaxLength(n);
+}
+
+qsizetype TNumEdit::frei() const
+{
+    return maxLaenge_ - (text().size() - selectionLength());
+}
+
+void TNumEdit::insert(const QString& t)
+{
+    if (t.isEmpty()) {
+        QLineEdit::insert(t); // removes the selection, as a paste of nothing does
+        return;
+    }
+    const qsizetype platz = frei();
+    if (platz <= 0)
+        return; // refused: the text stays as it is
+    QLineEdit::insert(t.left(platz));
+}
+
+void TNumEdit::einfuegenAusZwischenablage()
+{
+    if (isReadOnly())
+        return;
+    const QString t = QApplication::clipboard()->text();
+    if (!t.isEmpty() || hasSelectedText())
+        insert(t);
 }
 
 void TNumEdit::setWert(long double x)
@@ -121,6 +158,13 @@ bool TNumEdit::zeichenTaste(char16_t k, QKeyEvent* e)
             insert(QString(QChar(taste)));
         return true;
     }
+    if (taste == 22) {
+        // The edit's own paste would not keep to this field's maximum length.
+        einfuegenAusZwischenablage();
+        return true;
+    }
+    if (taste >= 32 && !isReadOnly() && frei() < 1)
+        return true; // the field is full: the character is refused
     return false;
 }
 
@@ -158,6 +202,12 @@ void TNumEdit::keyPressEvent(QKeyEvent* e)
         k = e->text().at(0).unicode();
     }
     if (k == 0) {
+        if (e->matches(QKeySequence::Paste)) {
+            // Shift+Insert: past the filter as before, but within the maximum length.
+            einfuegenAusZwischenablage();
+            e->accept();
+            return;
+        }
         // Not a character key: cursor keys, Delete, Home, End ...
         QLineEdit::keyPressEvent(e);
         return;
@@ -193,4 +243,48 @@ bool TNumEdit::event(QEvent* e)
         }
     }
     return QLineEdit::event(e);
+}
+
+void TNumEdit::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    // The word would end at the decimal separator: a double click takes the whole number.
+    (void)e;
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The edit's menu, with its paste kept to this field's maximum length.
+    QMenu* menue = createStandardContextMenu();
+    const QString einfuegenText = QLineEdit::tr("&Paste");
+    for (QAction* a : menue->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0) == einfuegenText) {
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, &TNumEdit::einfuegenAusZwischenablage);
+        }
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(e->globalPos());
+}
+
+void TNumEdit::dropEvent(QDropEvent* e)
+{
+    // A dropped text is cut to the room left, as a paste is.
+    const QMimeData* md = e->mimeData();
+    if (!md || !md->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    const qsizetype platz = std::max<qsizetype>(0, maxLaenge_ - text().size());
+    const QString t = md->text();
+    if (t.size() <= platz) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    QMimeData gekuerzt;
+    gekuerzt.setText(t.left(platz));
+    QDropEvent ersatz(e->position(), e->possibleActions(), &gekuerzt, e->buttons(), e->modifiers(), e->type());
+    ersatz.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&ersatz);
+    e->setDropAction(ersatz.dropAction());
+    e->setAccepted(ersatz.isAccepted());
 }

@@ -8,6 +8,7 @@
 
 class TNumEdit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
 public:
     explicit TNumEdit(QWidget* parent = nullptr);
 
@@ -29,6 +30,16 @@ public:
     std::function<void()> OnExit;
     std::function<void(char16_t& key)> OnKeyPress;
 
+    // The longest text the user may type or paste. A text the program sets
+    // (setText, setWert) is never cut: a result shows all its places. These hide
+    // QLineEdit's members of the same name, whose limit stays at its maximum.
+    int maxLength() const { return maxLaenge_; }
+    void setMaxLength(int n);
+    // Inserts t in place of the selection, as typed or pasted: only as much of t
+    // as the maximum length leaves room for; nothing changes when none of it fits.
+    // Hides QLineEdit::insert, which knows nothing of this field's maximum.
+    void insert(const QString& t);
+
     // Run by the focus tracker when the field is left: the leave step, then OnExit.
     void Verlassen();
     void Betreten();
@@ -36,11 +47,18 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void textGeaendert(const QString& t);
     // Returns true when the key was consumed by the filter (nothing for the edit to do).
     bool zeichenTaste(char16_t k, QKeyEvent* e);
+    // The clipboard's text inserted as by insert().
+    void einfuegenAusZwischenablage();
+    // How many characters fit in place of the selection.
+    qsizetype frei() const;
 
     QString maske_ = QStringLiteral("0.00");
     int kommastellen_ = 2;
@@ -48,4 +66,5 @@ private:
     bool minus_ = false;
     long double wert_ = 0;
     int schrittTiefe_ = 0;
+    int maxLaenge_ = 32767; // QLineEdit's own default
 };

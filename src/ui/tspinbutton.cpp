@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -95,6 +96,28 @@ void TSpinButton::klicken(Haelfte h)
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != window())
         loslassen(); // a box took the mouse: no release will reach us
+}
+
+void TSpinButton::TastenVon(QWidget* feld)
+{
+    if (feld)
+        feld->installEventFilter(this);
+}
+
+bool TSpinButton::eventFilter(QObject* o, QEvent* e)
+{
+    // Installed only on the fields given to TastenVon.
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool ohneZusatz = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const Haelfte h = k->key() == Qt::Key_Up ? Haelfte::Oben : k->key() == Qt::Key_Down ? Haelfte::Unten
+                                                                                        : Haelfte::Keine;
+    if (h == Haelfte::Keine || !ohneZusatz || !isEnabled() || !isVisible())
+        return QWidget::eventFilter(o, e);
+    k->accept();
+    klicken(h);
+    return true;
 }
 
 void TSpinButton::drueckenBei(const QPoint& p)

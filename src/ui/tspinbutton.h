@@ -24,12 +24,19 @@ public:
     // As a click on a half (also the accessible actions).
     void klicken(Haelfte h);
 
+    // The Up and Down keys in feld step this button as a click on its upper or
+    // lower half does, once per key press (a held key repeats); the key goes no
+    // further. While the button is disabled or hidden the keys reach the field
+    // as before.
+    void TastenVon(QWidget* feld);
+
     static constexpr int ErstePause = 400;
     static constexpr int Wiederholung = 100;
 
     QSize sizeHint() const override { return {20, 25}; }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

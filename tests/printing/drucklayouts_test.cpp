@@ -2,12 +2,14 @@
 // A4 page at 300 dpi, and the texts the print dialog shows per module.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <cmath>
 
 #include "drawing/druckziel.h"
 #include "printing/druckaufzeichnung.h"
-#include "printing/druckdialogtexte.h"
-#include "printing/drucklayouts.h"
+#include "printing/druckplan.h"
+#include "shell/modul.h"
+#include "support/testumgebung.h"
 
 namespace {
 
@@ -34,11 +36,30 @@ void PrintTo(const Reihe& r, std::ostream* os)
 }
 
 // Every field prints its own name, so each value shows where its field went.
-DruckQuelle namenAlsWerte()
+std::string nameAlsWert(const TNumEdit* f)
 {
-    DruckQuelle q;
-    q.feldText = [](const std::string& feld) { return "=" + feld; };
-    return q;
+    return "=" + f->objectName().toStdString();
+}
+
+// The plan of module m, with the module selected.
+std::optional<DruckPlan> planVon(TestUmgebung& env, int modus)
+{
+    env.auswaehlen(modus);
+    Modul* m = env.form().ModulFuerModus(modus);
+    return m ? m->Druck() : std::nullopt;
+}
+
+QPlainTextEdit* memoVon(TestUmgebung& env, int modus)
+{
+    return qobject_cast<QPlainTextEdit*>(env.form().ModulFuerModus(modus)->Memo());
+}
+
+void memoFuellen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen)
+{
+    QString t;
+    for (const auto& z : zeilen)
+        t += QString::fromStdString(z) + QLatin1Char('\n');
+    memo->setPlainText(t);
 }
 
 bool kastenGezeichnet(const Aufzeichnung& a, int x1, int y1, int x2, int y2)
@@ -65,10 +86,11 @@ class LayoutZeile : public ::testing::TestWithParam<Reihe> {};
 TEST_P(LayoutZeile, LabelKastenUndWertStehenAnIhrerStelle)
 {
     const Reihe& r = GetParam();
-    const DruckLayout* layout = DruckLayoutFuer(r.modus);
-    ASSERT_NE(layout, nullptr);
+    TestUmgebung env;
+    const auto plan = planVon(env, r.modus);
+    ASSERT_TRUE(plan);
     DruckAufzeichnung seiten;
-    ASSERT_EQ(DruckAuftrag(seiten, DruckInhaltAus(*layout, namenAlsWerte())), DruckErgebnis::Gedruckt);
+    ASSERT_EQ(DruckAuftrag(seiten, DruckInhaltAus(*plan, {}, false, nameAlsWert)), DruckErgebnis::Gedruckt);
 
     const auto* label = seiten.aufzeichnung.text(r.label);
     ASSERT_NE(label, nullptr) << r.label;
@@ -125,43 +147,42 @@ struct Umfang {
 
 TEST(Layouts, JedesLayoutHatGenauSeineKaesten)
 {
+    TestUmgebung env;
     for (const Umfang u :
          {Umfang{1, 7}, Umfang{2, 4}, Umfang{5, 3}, Umfang{6, 3}, Umfang{7, 5}, Umfang{8, 5}}) {
-        const DruckLayout* layout = DruckLayoutFuer(u.modus);
-        ASSERT_NE(layout, nullptr) << u.modus;
-        EXPECT_EQ(layout->zeilen.size(), u.kaesten) << u.modus;
-        EXPECT_TRUE(layout->figur);
+        const auto plan = planVon(env, u.modus);
+        ASSERT_TRUE(plan) << u.modus;
+        EXPECT_EQ(plan->zeilen.size(), u.kaesten) << u.modus;
+        EXPECT_TRUE(plan->figur);
+        for (const DruckFeld& z : plan->zeilen)
+            EXPECT_NE(z.feld, nullptr) << u.modus;
     }
-    for (int modus : {0, 4, 19, 50})
-        EXPECT_EQ(DruckLayoutFuer(modus), nullptr) << modus;
+    for (int modus : {4, 19})
+        EXPECT_FALSE(planVon(env, modus)) << modus;
 }
 
 // The polygon's list is printed only with "Mit Text Ausdrucken" checked; the figure
 // is drawn first, in the print variant, whatever the option.
 TEST(Layouts, VieleckListeNurMitOption)
 {
-    const DruckLayout* layout = DruckLayoutFuer(1);
-    ASSERT_NE(layout, nullptr);
-    DruckQuelle q = namenAlsWerte();
-    std::string gelesenesMemo;
-    q.memoZeilen = [&](const std::string& memo) {
-        gelesenesMemo = memo;
-        return std::vector<std::string>{"Ein Regelmäßiges Vieleck mit 4 Ecken", "N1 X5,000 Y0,000",
-                                        "N2 X0,000 Y5,000", "N3 X-5,000 Y0,000", "N4 X0,000 Y-5,000"};
-    };
+    TestUmgebung env;
+    const auto plan = planVon(env, 1);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->memo, memoVon(env, 1));
+    memoFuellen(memoVon(env, 1), {"Ein Regelmäßiges Vieleck mit 4 Ecken", "N1 X5,000 Y0,000",
+                                  "N2 X0,000 Y5,000", "N3 X-5,000 Y0,000", "N4 X0,000 Y-5,000"});
     int figurImDruck = 0;
-    q.figur = [&](Canvas&) { figurImDruck += Druckmodus; };
+    auto figur = [&](Canvas&) { figurImDruck += Druckmodus; };
 
     for (bool option : {false, true}) {
-        q.option = option;
         DruckAufzeichnung seiten;
-        ASSERT_EQ(DruckAuftrag(seiten, DruckInhaltAus(*layout, q)), DruckErgebnis::Gedruckt);
+        ASSERT_EQ(DruckAuftrag(seiten, DruckInhaltAus(*plan, figur, option, nameAlsWert)),
+                  DruckErgebnis::Gedruckt);
         const auto* kopf = seiten.aufzeichnung.text("Ein Regelmäßiges Vieleck mit 4 Ecken");
         const auto* letzte = seiten.aufzeichnung.text("N4 X0,000 Y-5,000");
         if (!option) {
             EXPECT_EQ(kopf, nullptr);
         } else {
-            EXPECT_EQ(gelesenesMemo, "Memo1");
             ASSERT_TRUE(kopf && letzte);
             EXPECT_TRUE(etwa300dpi(kopf->p[0], 10));
             EXPECT_TRUE(etwa300dpi(kopf->p[1], 105));
@@ -174,15 +195,11 @@ TEST(Layouts, VieleckListeNurMitOption)
 
 TEST(Layouts, LochkreisListeAusMemoGL)
 {
-    const DruckLayout* layout = DruckLayoutFuer(2);
-    ASSERT_NE(layout, nullptr);
-    DruckQuelle q = namenAlsWerte();
-    q.option = true;
-    q.memoZeilen = [](const std::string& memo) {
-        return memo == "Memo_GL" ? std::vector<std::string>{"Ein Regelmäßiger Lochkreis mit 1 Loch"}
-                                 : std::vector<std::string>{};
-    };
-    DruckInhalt i = DruckInhaltAus(*layout, q);
+    TestUmgebung env;
+    const auto plan = planVon(env, 2);
+    ASSERT_TRUE(plan);
+    memoFuellen(memoVon(env, 2), {"Ein Regelmäßiger Lochkreis mit 1 Loch"});
+    DruckInhalt i = DruckInhaltAus(*plan, {}, true, nameAlsWert);
     ASSERT_TRUE(i.liste);
     const auto zeilen = i.liste();
     ASSERT_EQ(zeilen.size(), 1u);
@@ -193,13 +210,16 @@ TEST(Layouts, LochkreisListeAusMemoGL)
 // page carries the list as the drawing left it, not as it was before.
 TEST(Layouts, ListeWirdNachDerFigurGelesen)
 {
-    DruckQuelle q = namenAlsWerte();
-    q.option = true;
-    std::vector<std::string> memo{"Ein Regelmäßiger Lochkreis mit 8 Löchern", "N1 X50,000 Y0,000"};
-    q.memoZeilen = [&](const std::string&) { return memo; };
-    q.figur = [&](Canvas&) { memo = {"Ein Regelmäßiger Lochkreis mit 1 Loch", "N1 X-8,682 Y-49,240"}; };
+    TestUmgebung env;
+    const auto plan = planVon(env, 2);
+    ASSERT_TRUE(plan);
+    QPlainTextEdit* memo = memoVon(env, 2);
+    memoFuellen(memo, {"Ein Regelmäßiger Lochkreis mit 8 Löchern", "N1 X50,000 Y0,000"});
+    auto figur = [&](Canvas&) {
+        memoFuellen(memo, {"Ein Regelmäßiger Lochkreis mit 1 Loch", "N1 X-8,682 Y-49,240"});
+    };
     DruckAufzeichnung seiten;
-    ASSERT_EQ(DruckAuftrag(seiten, DruckInhaltAus(*DruckLayoutFuer(2), q)), DruckErgebnis::Gedruckt);
+    ASSERT_EQ(DruckAuftrag(seiten, DruckInhaltAus(*plan, figur, true, nameAlsWert)), DruckErgebnis::Gedruckt);
     EXPECT_NE(seiten.aufzeichnung.text("N1 X-8,682 Y-49,240"), nullptr);
     EXPECT_EQ(seiten.aufzeichnung.text("N1 X50,000 Y0,000"), nullptr);
 }
@@ -207,11 +227,11 @@ TEST(Layouts, ListeWirdNachDerFigurGelesen)
 // The plane figures have no option: a checked box left from another module adds nothing.
 TEST(Layouts, EbeneFigurenOhneOption)
 {
-    DruckQuelle q = namenAlsWerte();
-    q.option = true;
-    q.memoZeilen = [](const std::string&) { return std::vector<std::string>{"x"}; };
+    TestUmgebung env;
     for (int modus : {5, 6, 7, 8}) {
-        DruckInhalt i = DruckInhaltAus(*DruckLayoutFuer(modus), q);
+        const auto plan = planVon(env, modus);
+        ASSERT_TRUE(plan);
+        DruckInhalt i = DruckInhaltAus(*plan, {}, true, nameAlsWert);
         EXPECT_TRUE(i.zusatzZeilen.empty());
         EXPECT_FALSE(i.liste);
     }
@@ -238,14 +258,28 @@ class DialogTexte : public ::testing::TestWithParam<DialogReihe> {};
 TEST_P(DialogTexte, ProModul)
 {
     const auto& r = GetParam();
-    const DruckDialogTexte t = DruckDialogTexteFuer(r.modus, r.listenZeilen);
-    EXPECT_EQ(t.druckbar, r.druckbar);
-    EXPECT_EQ(t.labelDruck, r.label);
-    EXPECT_EQ(t.optionSichtbar, r.optionSichtbar);
-    if (r.optionSichtbar) {
-        EXPECT_EQ(t.option, r.option);
+    TestUmgebung env;
+    if (r.modus == 50)
+        env.form().Info1Click();
+    else
+        env.auswaehlen(r.modus);
+    if (Modul* m = env.form().ModulFuerModus(r.modus); m && m->Memo()) {
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < r.listenZeilen; ++i)
+            zeilen.push_back("Zeile " + std::to_string(i));
+        memoFuellen(qobject_cast<QPlainTextEdit*>(m->Memo()), zeilen);
     }
-    EXPECT_EQ(t.erklaerung, r.erklaerung);
+    Modul* m = env.form().AktivesModul();
+    const auto t = m ? m->Druck() : std::nullopt;
+    EXPECT_EQ(t.has_value(), r.druckbar);
+    if (!t)
+        return;
+    EXPECT_EQ(t->labelDruck, r.label);
+    EXPECT_EQ(t->optionSichtbar, r.optionSichtbar);
+    if (r.optionSichtbar) {
+        EXPECT_EQ(t->option, r.option);
+    }
+    EXPECT_EQ(t->erklaerung, r.erklaerung);
 }
 
 // clang-format off
@@ -260,16 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Module, DialogTexte, ::testing::Values(
         "Wenn Sie zur Grafik auch den Text Lochkreis ausdrucken wollen, müßen Sie diese Option einschalten."},
     DialogReihe{"LochkreisOhneListe", 2, 0, true, "Lochkreis", "", false,
         "Wenn Sie auch den Text zum Lochkreis ausdrucken wollen, müßen Sie nach einer berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen )."},
-    DialogReihe{"AbwicklungMitListe", 3, 401, true, "Abwicklung", "", false,
-        "Sie können nur den Text der Abwicklung ausdrucken."},
-    DialogReihe{"AbwicklungOhneListe", 3, 0, true, "Abwicklung", "", false, ""},
     DialogReihe{"Kreis", 5, 0, true, "Kreis", "", false, ""},
     DialogReihe{"Parallelogramm", 8, 0, true, "Parallelogramm", "", false, ""},
-    DialogReihe{"BeliebigesDreieck", 10, 0, true, "Beliebiges Dreieck", "Mit Höhe und Fläche", true,
-        "Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten."},
-    DialogReihe{"Zylinder", 13, 0, true, "Zylinder", "Oberfläche + Mantel", true,
-        "Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten."},
-    DialogReihe{"Einheiten", 18, 0, true, "Einheitenumrechnung", "", false, ""},
     DialogReihe{"Stahl", 4, 0, false, "Es liegt kein Objekt zum Drucken vor.", "", false, ""},
     DialogReihe{"Grad", 19, 0, false, "Es liegt kein Objekt zum Drucken vor.", "", false, ""},
     DialogReihe{"Startbild", 50, 0, false, "Es liegt kein Objekt zum Drucken vor.", "", false, ""}),

@@ -96,14 +96,18 @@ void HauptfensterTest::zehnStellenFallenBeimModulwechselAufAcht()
 void HauptfensterTest::gleichesModulNochmalTutNichts()
 {
     TestUmgebung env;
+    TestModul& prisma = TestModulAnmelden(env.form(), 12);
+    prisma.auswahl = [&env] {
+        env.form().TitelSetzen(QStringLiteral("Prisma"));
+        env.form().AuswahlAbschliessen(12);
+    };
     env.auswaehlen(12);
     QCOMPARE(env.form().Modus, 12);
     QCOMPARE(env.form().windowTitle(), QStringLiteral("Mensura Pro 4.0 - Prisma"));
     QVERIFY(env.form().ZeigtSeite(QStringLiteral("Koerper")));
-    int aufrufe = 0;
-    env.form().RundungsBlock(1000, [&](const QString&, int) { ++aufrufe; });
     env.auswaehlen(12);
-    QCOMPARE(aufrufe, 0); // not left: nothing ran
+    QCOMPARE(prisma.ausgewaehlt, 1); // not left, not selected again
+    QCOMPARE(prisma.angelegt, 1);
     QCOMPARE(env.form().Modus, 12);
 }
 
@@ -113,18 +117,14 @@ void HauptfensterTest::modulwechselZerstoertDieKnoepfeZuerst()
     TForm1& f = env.form();
     // Module 12 gets a button of its own, module 13 looks for it while it sets up.
     bool alterKnopfNochDa = true;
-    f.setAuswahl(12, [&f] {
-        if (!f.AuswahlBeginnen(12))
-            return;
+    TestModulAnmelden(f, 12).auswahl = [&f] {
         f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
         f.AuswahlAbschliessen(12);
-    });
-    f.setAuswahl(13, [&] {
-        if (!f.AuswahlBeginnen(13))
-            return;
+    };
+    TestModulAnmelden(f, 13).auswahl = [&] {
         alterKnopfNochDa = f.Knopf(QStringLiteral("Button_Test")) != nullptr;
         f.AuswahlAbschliessen(13);
-    });
+    };
     env.auswaehlen(12);
     QVERIFY(f.Knopf(QStringLiteral("Button_Test")));
     env.auswaehlen(13);
@@ -136,12 +136,10 @@ void HauptfensterTest::infoFuehrtZumStartbild()
 {
     TestUmgebung env;
     TForm1& f = env.form();
-    f.setAuswahl(12, [&f] {
-        if (!f.AuswahlBeginnen(12))
-            return;
+    TestModulAnmelden(f, 12).auswahl = [&f] {
         f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
         f.AuswahlAbschliessen(12);
-    });
+    };
     env.auswaehlen(12);
     Druckmodus = 1;
     QVERIFY(f.Kopieren1->isEnabled());
@@ -159,12 +157,10 @@ void HauptfensterTest::laufzeitKnopfMitSkalierung()
     TestUmgebung env;
     TForm1& f = env.form();
     f.Skalierung = 1.25;
-    f.setAuswahl(12, [&f] {
-        if (!f.AuswahlBeginnen(12))
-            return;
+    TestModulAnmelden(f, 12).auswahl = [&f] {
         f.LaufzeitKnopf(QStringLiteral("Button_nNeu"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
         f.AuswahlAbschliessen(12);
-    });
+    };
     env.auswaehlen(12);
     QPushButton* b = f.Knopf(QStringLiteral("Button_nNeu"));
     QVERIFY(b);
@@ -231,12 +227,10 @@ void HauptfensterTest::laufzeitKnopfIstImZugangsbaum()
 {
     TestUmgebung env;
     TForm1& f = env.form();
-    f.setAuswahl(12, [&f] {
-        if (!f.AuswahlBeginnen(12))
-            return;
+    TestModulAnmelden(f, 12).auswahl = [&f] {
         f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
         f.AuswahlAbschliessen(12);
-    });
+    };
     env.auswaehlen(12);
     // A screen reader finds the button by walking down from the window.
     QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&f);

@@ -103,12 +103,18 @@ void ZwischenablageTest::rundungsBloeckeInIhrerReihenfolge()
     TNumEdit* f = testFeld(env);
     double gespeichert = 86.6025403784;
     QStringList reihenfolge;
-    env.form().RundungsBlock(2000, [&](const QString&, int) { reihenfolge << QStringLiteral("zweiter"); });
-    env.form().RundungsBlock(1500, [&](const QString& maske, int n) {
+    // Blocks run in the order of the modules' numbers, whatever the order they plugged in.
+    TestModulAnmelden(env.form(), 18).rundung = [&](const QString&, int, bool) {
+        reihenfolge << QStringLiteral("zweiter");
+    };
+    TestModulAnmelden(env.form(), 17).rundung = [&](const QString& maske, int n, bool) {
         reihenfolge << QStringLiteral("erster");
         f->setKommastellen(n);
         TForm1::FeldRunden(f, &gespeichert, maske);
-    });
+    };
+    env.form().ModulBereit(17);
+    env.form().ModulBereit(18);
+    reihenfolge.clear();
     f->setText(QStringLiteral("86,603"));
     env.form().Runden8->trigger();
     QCOMPARE(reihenfolge, (QStringList{QStringLiteral("erster"), QStringLiteral("zweiter")}));

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "drawing/druckziel.h"
+#include "drawing/papier.h"
 #include "modules/module.h"
 #include "ui/feldsperre.h"
 #include "numedit/zahltext.h"
@@ -37,10 +39,10 @@ TestUmgebung::TestUmgebung(const QString& iniText, bool mitIni)
             f.write(iniText.toUtf8());
     }
     form_ = std::make_unique<TForm1>(iniPfad_);
-    ModuleAnlegen(*form_);
-    form_->FormCreate();
     new TBtnBottomDlg(form_.get());
     new TForm2(*form_);
+    ModuleAnlegen(*form_);
+    form_->FormCreate();
     form_->show();
     QApplication::setActiveWindow(form_.get());
     if (!QTest::qWaitForWindowActive(form_.get()))
@@ -88,4 +90,23 @@ void TestUmgebung::auswaehlen(int modus)
 void TestUmgebung::antworte(int id)
 {
     antwortId = id;
+}
+
+TestModul& TestModulAnmelden(TForm1& form, int modus)
+{
+    auto m = std::make_unique<TestModul>();
+    TestModul& r = *m;
+    form.ModulAnmelden(modus, std::move(m));
+    return r;
+}
+
+std::function<void(Canvas&)> PapierZeichnung(TForm1& form, int modus)
+{
+    Modul* m = form.ModulFuerModus(modus);
+    if (!m)
+        return {};
+    return [m](Canvas& c) {
+        const Papier papier{PixelProMm_X, PixelProMm_Y};
+        m->Zeichnen(c, &papier);
+    };
 }

@@ -3,11 +3,40 @@
 // every message box answered (OK unless the test says otherwise) and recorded.
 #include <QString>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "ui/tnumedit.h"
 #include "ui/meldungen.h"
+#include "shell/modul.h"
 #include "shell/tform1.h"
+
+// A module of the test's making: each step runs what the test hangs on it.
+struct TestModul : Modul {
+    std::function<void()> auswahl;
+    std::function<void(const QString& maske, int n, bool aktiv)> rundung;
+    int angelegt = 0;
+    int ausgewaehlt = 0;
+    void Anlegen() override { ++angelegt; }
+    void Auswahl() override
+    {
+        ++ausgewaehlt;
+        if (auswahl)
+            auswahl();
+    }
+    void Neu() override {}
+    void RundungAnwenden(const QString& maske, int n, bool aktiv) override
+    {
+        if (rundung)
+            rundung(maske, n, aktiv);
+    }
+    void Zeichnen(Canvas&, const Papier*) override {}
+};
+// The figure of module m on paper with the printer's resolution of the moment
+// (PixelProMm_X, PixelProMm_Y); empty when there is no module m.
+std::function<void(Canvas&)> PapierZeichnung(TForm1& form, int modus);
+// Plugs a test module into the window as module m.
+TestModul& TestModulAnmelden(TForm1& form, int modus);
 
 class TestUmgebung {
 public:

@@ -1,6 +1,9 @@
 // The numeric field as a user types into it: key filter, text-change step, leave step, Wert.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -54,6 +57,10 @@ private slots:
     void buchstabeKommtAlsNullAn();
     void ziffernblockKommaIstDasRegionaleTrennzeichen();
     void strgVPrueftDieZwischenablage();
+    void doppelklickWaehltDieGanzeZahl_data();
+    void doppelklickWaehltDieGanzeZahl();
+    void hoechstlaengeNurFuerDenBenutzer_data();
+    void hoechstlaengeNurFuerDenBenutzer();
 };
 
 void TNumEditTest::tippen_data()
@@ -233,6 +240,166 @@ void TNumEditTest::strgVPrueftDieZwischenablage()
     TastenAnFenster(form, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(feld->text(), QStringLiteral("2,5"));
     QCOMPARE(double(feld->Wert()), 2.5);
+}
+
+void TNumEditTest::doppelklickWaehltDieGanzeZahl_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("zeichen"); // the character double-clicked
+
+    QTest::newRow("on the places") << "27,713" << 4;
+    QTest::newRow("on the whole part") << "27,713" << 0;
+    QTest::newRow("on the separator") << "27,713" << 2;
+    QTest::newRow("negative, on the places") << "-12,5" << 4;
+    QTest::newRow("negative, on the minus") << "-12,5" << 0;
+    QTest::newRow("separator at the end") << "3," << 0;
+}
+
+void TNumEditTest::doppelklickWaehltDieGanzeZahl()
+{
+    QFETCH(QString, text);
+    QFETCH(int, zeichen);
+    feld->setKommastellen(3);
+    feld->setMinus(true);
+    feld->setText(text);
+    // The middle of the character: where the nearest caret position passes to the next one.
+    const int y = feld->height() / 2;
+    int x = 0;
+    while (x < feld->width() && feld->cursorPositionAt(QPoint(x, y)) <= zeichen)
+        ++x;
+    QVERIFY2(x < feld->width(), "character not found in the field");
+    QTest::mouseDClick(feld, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QCOMPARE(feld->selectedText(), text);
+    QCOMPARE(feld->text(), text);
+}
+
+namespace {
+// The ways a text reaches the field.
+enum class Weg { Tippen, StrgV, ShiftEinfg, Menue, Kontextmenue, Ablegen, SetText, SetWert };
+} // namespace
+
+void TNumEditTest::hoechstlaengeNurFuerDenBenutzer_data()
+{
+    QTest::addColumn<int>("weg");
+    QTest::addColumn<int>("maxLaenge");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<int>("selStart"); // -1: caret at the end, nothing selected
+    QTest::addColumn<int>("selLaenge");
+    QTest::addColumn<QString>("eingabe"); // typed, pasted, dropped or set
+    QTest::addColumn<QString>("text");
+
+    const QString lang = QStringLiteral("1000000000000,0000000000"); // 1 km² in mm², 10 places: 24 characters
+    QTest::newRow("typed into a full field: refused")
+        << int(Weg::Tippen) << 5 << "12345" << -1 << 0 << "6"
+        << "12345";
+    QTest::newRow("typed into a full field at the start: refused")
+        << int(Weg::Tippen) << 5 << "12345" << 0 << 0 << "6"
+        << "12345";
+    QTest::newRow("typed over a selection of a full field") << int(Weg::Tippen) << 5 << "12345" << 0 << 1 << "9"
+                                                            << "92345";
+    QTest::newRow("typed up to the maximum, no further") << int(Weg::Tippen) << 5 << "123" << -1 << 0 << "4567"
+                                                         << "12345";
+    QTest::newRow("Ctrl+V cut to fit") << int(Weg::StrgV) << 6 << "12" << -1 << 0 << "345678"
+                                       << "123456";
+    QTest::newRow("Ctrl+V over a selection cut to the room") << int(Weg::StrgV) << 5 << "12345" << 1 << 2 << "6789"
+                                                             << "16745";
+    QTest::newRow("Ctrl+V into a full field: nothing") << int(Weg::StrgV) << 3 << "123" << -1 << 0 << "4"
+                                                       << "123";
+    QTest::newRow("Shift+Insert cut to fit") << int(Weg::ShiftEinfg) << 6 << "12" << -1 << 0 << "345678"
+                                             << "123456";
+    QTest::newRow("main menu's paste cut to fit") << int(Weg::Menue) << 6 << "12" << -1 << 0 << "345678"
+                                                  << "123456";
+    QTest::newRow("context menu's paste cut to fit") << int(Weg::Kontextmenue) << 6 << "12" << -1 << 0 << "345678"
+                                                     << "123456";
+    QTest::newRow("dropped text cut to fit") << int(Weg::Ablegen) << 6 << "12" << -1 << 0 << "345678"
+                                             << "123456";
+    QTest::newRow("setText of 24 characters in a field of 23 kept whole")
+        << int(Weg::SetText) << 23 << "" << -1 << 0 << lang << lang;
+    QTest::newRow("setWert of 24 characters in a field of 23 kept whole")
+        << int(Weg::SetWert) << 23 << "" << -1 << 0 << lang << lang;
+    QTest::newRow("program's over-long text: a typed digit refused")
+        << int(Weg::Tippen) << 23 << lang << 0 << 0 << "5" << lang;
+    QTest::newRow("program's over-long text: typed over one digit refused")
+        << int(Weg::Tippen) << 23 << lang << 0 << 1 << "5" << lang;
+    QTest::newRow("program's over-long text: pasted over three digits cut to fit")
+        << int(Weg::StrgV) << 23 << lang << 0 << 3 << "999"
+        << QStringLiteral("990000000000,0000000000");
+}
+
+void TNumEditTest::hoechstlaengeNurFuerDenBenutzer()
+{
+    QFETCH(int, weg);
+    QFETCH(int, maxLaenge);
+    QFETCH(QString, vorher);
+    QFETCH(int, selStart);
+    QFETCH(int, selLaenge);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, text);
+
+    feld->setKommastellen(10);
+    feld->setMaxLength(maxLaenge);
+    QCOMPARE(feld->maxLength(), maxLaenge);
+    feld->setText(vorher);
+    if (selStart < 0)
+        feld->end(false);
+    else
+        feld->setSelection(selStart, selLaenge);
+    QApplication::clipboard()->setText(eingabe);
+
+    switch (static_cast<Weg>(weg)) {
+    case Weg::Tippen:
+        TextAnFenster(form, eingabe);
+        break;
+    case Weg::StrgV:
+        TastenAnFenster(form, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Weg::ShiftEinfg:
+        TastenAnFenster(form, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Weg::Menue:
+        // What the main menu's paste does with the field that has the focus.
+        qobject_cast<TNumEdit*>(QApplication::focusWidget())->insert(eingabe);
+        break;
+    case Weg::Kontextmenue: {
+        const QPoint p(2, feld->height() / 2);
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, p, feld->mapToGlobal(p));
+        QApplication::sendEvent(feld, &e);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue);
+        QAction* einfuegen = nullptr;
+        for (QAction* a : menue->actions())
+            if (a->text().startsWith(QLatin1String("&Paste")))
+                einfuegen = a;
+        QVERIFY(einfuegen);
+        einfuegen->trigger();
+        menue->close();
+        break;
+    }
+    case Weg::Ablegen: {
+        // Dragged in from another program and let go at the end of the text.
+        QMimeData md;
+        md.setText(eingabe);
+        const QPoint p(feld->width() - 3, feld->height() / 2);
+        QDragEnterEvent hinein(p, Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(feld, &hinein);
+        QVERIFY(hinein.isAccepted());
+        QDropEvent los(p, Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(feld, &los);
+        QVERIFY(los.isAccepted());
+        break;
+    }
+    case Weg::SetText:
+        feld->setText(eingabe);
+        break;
+    case Weg::SetWert:
+        feld->setWert(eingabe.section(QLatin1Char(','), 0, 0).toDouble());
+        break;
+    }
+    QApplication::processEvents();
+    QCOMPARE(feld->text(), text);
+    QCOMPARE(feld->maxLength(), maxLaenge);
+    // The edit's own limit never cuts a text the program sets.
+    QCOMPARE(static_cast<QLineEdit*>(feld)->maxLength(), 32767);
 }
 
 QTEST_MAIN(TNumEditTest)

@@ -1,11 +1,17 @@
 // The spin button: its halves, the repeat while held, disabled and hidden
-// states, and what a screen reader sees.
+// states, what a screen reader sees, and the arrow keys of its field.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
+#include "numedit/zahltext.h"
+#include "support/tastatur.h"
+#include "ui/fokus.h"
+#include "ui/tnumedit.h"
 #include "ui/tspinbutton.h"
 
 namespace {
@@ -26,6 +32,9 @@ private slots:
     void wiederholungBeimHalten();
     void gesperrtTutNichts();
     void zugang();
+    void pfeiltastenImFeld_data();
+    void pfeiltastenImFeld();
+    void gehaltenePfeiltasteWiederholt();
 
 private:
     void zaehlen(TSpinButton& k);
@@ -152,6 +161,133 @@ void TSpinButtonTest::zugang()
     aktionen->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(hoch_, 1);
     QCOMPARE(runter_, 2);
+}
+
+namespace {
+// Counts the keys that get past the field to the form.
+class TastenZaehler : public QObject {
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++anzahl;
+        return false;
+    }
+};
+
+// A form with the field tied to the button, another field that is not, and the button.
+struct Formular {
+    QWidget form;
+    TNumEdit* feld = new TNumEdit;
+    TNumEdit* anderes = new TNumEdit;
+    TSpinButton* knopf = new TSpinButton;
+    TastenZaehler durchgelassen;
+
+    Formular()
+    {
+        FokusVerfolger::instanz().FormRegistrieren(&form);
+        auto* lay = new QVBoxLayout(&form);
+        lay->addWidget(feld);
+        lay->addWidget(anderes);
+        lay->addWidget(knopf);
+        knopf->TastenVon(feld);
+        form.installEventFilter(&durchgelassen);
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+    ~Formular() { FokusVerfolger::instanz().Vergessen(&form); }
+};
+
+struct Taste {
+    Qt::Key taste;
+    Qt::KeyboardModifiers zusatz;
+};
+} // namespace
+Q_DECLARE_METATYPE(QList<Taste>)
+
+void TSpinButtonTest::pfeiltastenImFeld_data()
+{
+    QTest::addColumn<bool>("verbunden"); // typed into the field given to TastenVon
+    QTest::addColumn<bool>("gesperrt");  // the button disabled
+    QTest::addColumn<QList<Taste>>("tasten");
+    QTest::addColumn<int>("hoch");
+    QTest::addColumn<int>("runter");
+    QTest::addColumn<int>("durchgelassen"); // keys that reached the form; -1: the edit's own affair
+
+    const QList<Taste> hochHochRunter{{Qt::Key_Up, {}}, {Qt::Key_Up, {}}, {Qt::Key_Down, {}}};
+    QTest::newRow("up twice, down once") << true << false << hochHochRunter << 2 << 1 << 0;
+    QTest::newRow("keypad arrows") << true << false
+                                   << QList<Taste>{{Qt::Key_Up, Qt::KeypadModifier},
+                                                   {Qt::Key_Down, Qt::KeypadModifier}}
+                                   << 1 << 1 << 0;
+    QTest::newRow("other keys untouched")
+        << true << false
+        << QList<Taste>{{Qt::Key_PageUp, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_F5, {}}} << 0 << 0 << 3;
+    QTest::newRow("arrows with Ctrl or Shift untouched")
+        << true << false << QList<Taste>{{Qt::Key_Up, Qt::ControlModifier}, {Qt::Key_Down, Qt::ShiftModifier}}
+        << 0 << 0 << -1;
+    QTest::newRow("field not connected") << false << false << hochHochRunter << 0 << 0 << 3;
+    QTest::newRow("button disabled") << true << true << hochHochRunter << 0 << 0 << 3;
+}
+
+void TSpinButtonTest::pfeiltastenImFeld()
+{
+    QFETCH(bool, verbunden);
+    QFETCH(bool, gesperrt);
+    QFETCH(QList<Taste>, tasten);
+    QFETCH(int, hoch);
+    QFETCH(int, runter);
+    QFETCH(int, durchgelassen);
+
+    SetzeDezimalzeichen(',');
+    Formular f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    zaehlen(*f.knopf);
+    f.knopf->setEnabled(!gesperrt);
+    TNumEdit* ziel = verbunden ? f.feld : f.anderes;
+    ziel->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), ziel);
+    ziel->setText(QStringLiteral("12"));
+    ziel->setCursorPosition(1);
+
+    for (const Taste& t : tasten)
+        TastenAnFenster(&f.form, t.taste, t.zusatz);
+    QCOMPARE(hoch_, hoch);
+    QCOMPARE(runter_, runter);
+    if (durchgelassen >= 0)
+        QCOMPARE(f.durchgelassen.anzahl, durchgelassen);
+    // The field itself is as it was: the keys step, they do not edit.
+    QCOMPARE(QApplication::focusWidget(), ziel);
+    QCOMPARE(ziel->text(), QStringLiteral("12"));
+
+    // Typing and the caret keys still work in the field.
+    ziel->setCursorPosition(1);
+    TastenAnFenster(&f.form, Qt::Key_Left);
+    TextAnFenster(&f.form, QStringLiteral("3"));
+    QCOMPARE(ziel->text(), QStringLiteral("312"));
+    QCOMPARE(hoch_, hoch);
+    QCOMPARE(runter_, runter);
+}
+
+void TSpinButtonTest::gehaltenePfeiltasteWiederholt()
+{
+    Formular f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    zaehlen(*f.knopf);
+    f.feld->setFocus();
+    QApplication::processEvents();
+    // A held key: one press, then the repeats the keyboard sends, then the release.
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(f.feld, &druck);
+        QVERIFY(druck.isAccepted());
+    }
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), false);
+    QApplication::sendEvent(f.feld, &los);
+    QCOMPARE(runter_, 4);
+    QCOMPARE(hoch_, 0);
 }
 
 QTEST_MAIN(TSpinButtonTest)

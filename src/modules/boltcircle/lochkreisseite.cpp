@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/druckziel.h"
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
 #include "modules/polygon/seitenbau.h"
@@ -31,23 +30,57 @@ const QString ChiText = QStringLiteral("Winkel Chi von -90 bis 90");
 const QString ChiTextEinLoch = QStringLiteral("Winkel Chi -360 bis 360");
 } // namespace
 
-LochkreisSeite::LochkreisSeite(TForm1& form) : QObject(&form), form_(form)
+LochkreisSeite::LochkreisSeite(TForm1& form) : QObject(nullptr), form_(form)
 {
     setObjectName(QStringLiteral("LochkreisSeite"));
+}
+
+void LochkreisSeite::Anlegen()
+{
     seiteAnlegen();
-
-    form_.setAuswahl(2, [this] { SpeedLochkreisClick(); });
-    form_.RundungsBlock(20, [this](const QString& maske, int n) { rundungAnwenden(maske, n); });
-    form_.MemoRegistrieren(2, Memo_GL);
-    form_.ZeichnungRegistrieren(2, [this](Canvas& c) { zeichneLochkreis(c, Druckmodus == 1); });
-
     FeldSperreRegistrieren(Num_GL_D);
     FeldSperreRegistrieren(Num_GL_Alpha);
+}
 
-    // Start-up: the drawing's sub-page, the centre at the origin.
+void LochkreisSeite::Vorbereiten()
+{
+    // The drawing's sub-page, the centre at the origin.
     unterseiteZeigen("Grafik", nullptr);
     NumEdit_GL_X->setText(QStringLiteral("0"));
     NumEdit_GL_Y->setText(QStringLiteral("0"));
+}
+
+void LochkreisSeite::Zeichnen(Canvas& c, const Papier* papier)
+{
+    zeichneLochkreis(c, papier);
+}
+
+QWidget* LochkreisSeite::Memo() const
+{
+    return Memo_GL;
+}
+
+std::optional<DruckPlan> LochkreisSeite::Druck() const
+{
+    const bool mitListe = MemoZeilen(Memo_GL).size() > 1;
+    DruckPlan p;
+    p.labelDruck = "Lochkreis";
+    p.option = "Mit Text Ausdrucken";
+    p.optionSichtbar = mitListe;
+    p.erklaerung = mitListe ? "Wenn Sie zur Grafik auch den Text Lochkreis ausdrucken wollen, müßen Sie diese "
+                              "Option einschalten."
+                            : "Wenn Sie auch den Text zum Lochkreis ausdrucken wollen, müßen Sie nach einer "
+                              "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
+    p.routine = "LochkreisDrucken";
+    p.zeilen = {
+        {DruckRechts("Duchmesser D", 139, 35), Num_GL_D},
+        {DruckRechts("Winkel Alpha", 140, 50), Num_GL_Alpha},
+        {{"Winkel Chi", 115, 65, 110, 65, 147, 77, 115, 72}, Num_GL_Chi},
+        {{"Anzahl der Löcher", 156, 65, 153, 65, 190, 77, 169, 72}, Num_GL_Anzahl},
+    };
+    p.liste = DruckListe::MitOption;
+    p.memo = Memo_GL;
+    return p;
 }
 
 void LochkreisSeite::seiteAnlegen()
@@ -105,7 +138,7 @@ void LochkreisSeite::seiteAnlegen()
     PaintBox_Lochkreis = Malflaeche(grafik, "PaintBox_Lochkreis", QStringLiteral("Lochkreis"));
     PaintBox_Lochkreis->OnPaint = [this](Canvas& c) {
         if (form_.ZeigtSeite(SeiteName))
-            zeichneLochkreis(c, false);
+            zeichneLochkreis(c, nullptr);
     };
 
     QWidget* text = Unterseite(Notebook_Lochkreis, "Text");
@@ -132,8 +165,6 @@ void LochkreisSeite::seiteAnlegen()
 
 void LochkreisSeite::SpeedLochkreisClick()
 {
-    if (!form_.AuswahlBeginnen(2))
-        return;
     alphaZeigen(true);
     SpinButton_GL_Anzahl->setVisible(true);
     Label_GL_14->setText(ChiText);
@@ -194,7 +225,7 @@ void LochkreisSeite::Lochkreis_Berechnen()
     if (!r.gezeigt)
         return;
     Num_GL_Alpha->setWert(zustand_.LK_Alpha);
-    if (form_.Modus == 2) {
+    if (form_.Modus == ModusLochkreis) {
         FokusAuf(form_, "Button_GL_Neu");
         AlleFelderSperren();
     }
@@ -358,15 +389,14 @@ LochFigur LochkreisSeite::Figur() const
     return f;
 }
 
-void LochkreisSeite::zeichneLochkreis(Canvas& c, bool papier)
+void LochkreisSeite::zeichneLochkreis(Canvas& c, const Papier* papier)
 {
     // The list follows every change of n and chi, on screen and while printing;
     // this rebuild leaves the focus where the user is typing.
     if (zeigtText())
         textZeigen(false);
-    const Papier p{PixelProMm_X, PixelProMm_Y};
     try {
-        ::Paint_Lochkreis(c, Figur(), papier ? &p : nullptr);
+        ::Paint_Lochkreis(c, Figur(), papier);
     } catch (const std::exception&) {
         Meldungen::Piep();
     }
@@ -384,7 +414,7 @@ void LochkreisSeite::Paint_GL_Koordinaten()
 
 // --- rounding ---
 
-void LochkreisSeite::rundungAnwenden(const QString& maske, int n)
+void LochkreisSeite::RundungAnwenden(const QString& maske, int n, bool)
 {
     for (TNumEdit* f : {Num_GL_D, Num_GL_Alpha, NumEdit_GL_X, NumEdit_GL_Y})
         f->setKommastellen(n);

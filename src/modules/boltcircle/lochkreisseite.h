@@ -5,6 +5,7 @@
 
 #include "modules/boltcircle/lochkreis.h"
 #include "modules/boltcircle/lochkreiszeichnung.h"
+#include "shell/modul.h"
 
 class TForm1;
 class TNumEdit;
@@ -18,10 +19,20 @@ class QStackedWidget;
 class QWidget;
 class Canvas;
 
-class LochkreisSeite : public QObject {
+class LochkreisSeite : public QObject, public Modul {
     Q_OBJECT
 public:
     explicit LochkreisSeite(TForm1& form);
+
+    // --- the module's entry ---
+    void Anlegen() override;
+    void Vorbereiten() override;
+    void Auswahl() override { SpeedLochkreisClick(); }
+    void Neu() override { Button_GL_NeuClick(); }
+    void RundungAnwenden(const QString& maske, int n, bool aktiv) override;
+    void Zeichnen(Canvas& c, const Papier* papier) override;
+    std::optional<DruckPlan> Druck() const override;
+    QWidget* Memo() const override;
 
     // --- module frame and calculation ---
     void SpeedLochkreisClick();
@@ -76,8 +87,7 @@ private:
     void unterseiteZeigen(const char* name, const char* fokusKnopf);
     void textZeigen(bool fokus);
     void alphaZeigen(bool sichtbar);
-    void zeichneLochkreis(Canvas& c, bool papier);
-    void rundungAnwenden(const QString& maske, int n);
+    void zeichneLochkreis(Canvas& c, const Papier* papier);
 
     TForm1& form_;
     QWidget* seite_ = nullptr;

@@ -1,22 +1,12 @@
 #include "modules/boltcircle/lochkreiszeichnung.h"
 
 #include "drawing/canvas.h"
+#include "drawing/zeichenhilfen.h"
 #include "modules/boltcircle/lochkreis.h"
 #include "numedit/grad.h"
 
 namespace {
-
-int Trunc(long double x)
-{
-    return static_cast<int>(x);
-}
-
-void StiftSetzen(Canvas& c, Farbe farbe, int breite, StiftStil stil)
-{
-    c.pen.farbe = farbe;
-    c.pen.breite = breite;
-    c.pen.stil = stil;
-}
+using namespace Zeichnen;
 
 // Centre of a hole: on the axes exactly, else x truncated after the addition
 // and the vertical product truncated before it is subtracted.

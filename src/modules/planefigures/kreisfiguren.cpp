@@ -1,58 +1,14 @@
 #include "modules/planefigures/kreisfiguren.h"
 
 #include "drawing/canvas.h"
-#include "drawing/druckziel.h"
+#include "drawing/zeichenhilfen.h"
 
 namespace {
+using namespace Zeichnen;
+
 int T(double x)
 {
-    return static_cast<int>(x); // truncation toward zero
-}
-
-void Linie(Canvas& c, int x1, int y1, int x2, int y2)
-{
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-}
-
-void StiftSetzen(Canvas& c, Farbe farbe, int breite, StiftStil stil = StiftStil::Solid)
-{
-    c.pen.farbe = farbe;
-    c.pen.breite = breite;
-    c.pen.stil = stil;
-}
-
-void PinselSetzen(Canvas& c, Farbe farbe)
-{
-    c.brush.farbe = farbe;
-    c.brush.stil = PinselStil::Solid;
-}
-
-// A label in the pen's colour on the current brush.
-void Beschriftung(Canvas& c, int x, int y, const char* text)
-{
-    c.font.farbe = c.pen.farbe;
-    c.TextOut(x, y, text);
-}
-
-void SchriftSetzen(Canvas& c, const char* name, int punkte)
-{
-    c.font.name = name;
-    c.font.punkte = punkte;
-    c.font.fett = false;
-    c.font.kursiv = false;
-    c.font.unterstrichen = false;
-}
-
-// Screen: the whole box silver. Paper: nothing is cleared; labels on white.
-void Rahmen(Canvas& c, bool papier, int W, int H)
-{
-    if (papier) {
-        PinselSetzen(c, clWhite);
-    } else {
-        PinselSetzen(c, clSilver);
-        c.FillRect(0, 0, W, H);
-    }
+    return Trunc(x);
 }
 
 // Centre lines of a circle of radius r around (cx, cy).
@@ -69,10 +25,10 @@ void Kreisbogen(Canvas& c, int cx, int cy, int r, double k)
 }
 } // namespace
 
-void Kreis_Zeichnen(Canvas& c, int W, int H)
+void Kreis_Zeichnen(Canvas& c, int W, int H, const Papier* blatt)
 {
-    const bool papier = Druckmodus == 1;
-    const double PX = PixelProMm_X, PY = PixelProMm_Y;
+    const bool papier = blatt != nullptr;
+    const double PX = papier ? blatt->pixelProMmX : 0, PY = papier ? blatt->pixelProMmY : 0;
     int cx, cy, r;
     double sx = 1, sy = 1, k = 1;
     if (papier) {
@@ -90,7 +46,7 @@ void Kreis_Zeichnen(Canvas& c, int W, int H)
     // Below the circle means below its vertical radius, which differs from r
     // on a printer with unequal resolutions.
     const int rv = T(r * k);
-    Rahmen(c, papier, W, H);
+    Grund(c, blatt, W, H);
     SchriftSetzen(c, "Times New Roman", 12);
 
     StiftSetzen(c, papier ? clBlack : clGray, 1);
@@ -110,11 +66,11 @@ void Kreis_Zeichnen(Canvas& c, int W, int H)
     Mittellinien(c, cx, cy, r, sx, sy, k);
 }
 
-void Ring_Zeichnen(Canvas& c, int W, int H, bool aussen, bool innen)
+void Ring_Zeichnen(Canvas& c, int W, int H, bool aussen, bool innen, const Papier* blatt)
 {
-    const bool papier = Druckmodus == 1;
+    const bool papier = blatt != nullptr;
     const bool beide = aussen && innen;
-    const double PX = PixelProMm_X, PY = PixelProMm_Y;
+    const double PX = papier ? blatt->pixelProMmX : 0, PY = papier ? blatt->pixelProMmY : 0;
     int cx, cy, R, r;
     double sx = 1, sy = 1, k = 1;
     if (papier) {
@@ -131,7 +87,7 @@ void Ring_Zeichnen(Canvas& c, int W, int H, bool aussen, bool innen)
         R = 110;
         r = 80;
     }
-    Rahmen(c, papier, W, H);
+    Grund(c, blatt, W, H);
     SchriftSetzen(c, "Times New Roman", 12);
     const int breite = papier ? 3 : 2;
 
@@ -186,10 +142,10 @@ void Ring_Zeichnen(Canvas& c, int W, int H, bool aussen, bool innen)
     Mittellinien(c, cx, cy, R, sx, sy, k);
 }
 
-void Rechteck_Zeichnen(Canvas& c, int W, int H, int M)
+void Rechteck_Zeichnen(Canvas& c, int W, int H, int M, const Papier* blatt)
 {
-    const bool papier = Druckmodus == 1;
-    const double PX = PixelProMm_X, PY = PixelProMm_Y;
+    const bool papier = blatt != nullptr;
+    const double PX = papier ? blatt->pixelProMmX : 0, PY = papier ? blatt->pixelProMmY : 0;
     int cx, cy, a, h;
     double sx = 1, sy = 1;
     if (papier) {
@@ -207,7 +163,7 @@ void Rechteck_Zeichnen(Canvas& c, int W, int H, int M)
     }
     auto X = [&](int px) { return T(px * sx); };
     auto Y = [&](int px) { return T(px * sy); };
-    Rahmen(c, papier, W, H);
+    Grund(c, blatt, W, H);
     const Farbe grund = c.brush.farbe; // silver on screen, white on paper
     SchriftSetzen(c, "MS Sans Serif", 14);
 
@@ -252,10 +208,10 @@ void Rechteck_Zeichnen(Canvas& c, int W, int H, int M)
     PinselSetzen(c, grund);
 }
 
-void Raute_Zeichnen(Canvas& c, int W, int H, int M)
+void Raute_Zeichnen(Canvas& c, int W, int H, int M, const Papier* blatt)
 {
-    const bool papier = Druckmodus == 1;
-    const double PX = PixelProMm_X, PY = PixelProMm_Y;
+    const bool papier = blatt != nullptr;
+    const double PX = papier ? blatt->pixelProMmX : 0, PY = papier ? blatt->pixelProMmY : 0;
     int cx, cy, a, h, s;
     double sx = 1, sy = 1;
     if (papier) {
@@ -275,7 +231,7 @@ void Raute_Zeichnen(Canvas& c, int W, int H, int M)
     }
     auto X = [&](int px) { return T(px * sx); };
     auto Y = [&](int px) { return T(px * sy); };
-    Rahmen(c, papier, W, H);
+    Grund(c, blatt, W, H);
     const Farbe grund = c.brush.farbe;
     SchriftSetzen(c, "MS Sans Serif", 14);
 

@@ -1,8 +1,10 @@
 #pragma once
-// The plane-figure page "Kreis": circle (Modus 5), annulus (6), rectangle (7)
-// and parallelogram (8) share its five rows, its figure and its reset.
+// The plane-figure page "Kreis": its five rows, its paint box, its field
+// events and its reset. Circle, annulus, rectangle and parallelogram are each
+// their own module on it; the page asks the module on it what to do.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include "modules/planefigures/kreisseitezustand.h"
 
@@ -14,61 +16,50 @@ class QWidget;
 class TForm1;
 class TNumEdit;
 class TPaintBox;
+class KreisseitenModul;
 
 class KreisSeite : public QObject {
     Q_OBJECT
 public:
     explicit KreisSeite(TForm1& form);
 
-    // Selection handlers of the four modules.
-    void SpeedKreisClick();
-    void SpeedKreisringClick();
-    void SpeedRechteckClick();
-    void SpeedRauteClick();
+    TForm1& form() const { return form_; }
+
+    // Builds the controls once, for the first module that needs the page.
+    void Anlegen();
+
+    // The module that is on the page now (set by its selection).
+    void Aktivieren(KreisseitenModul* modul) { modul_ = modul; }
+    // That module while it is the active module of the window; else nullptr.
+    KreisseitenModul* Aktiv() const;
 
     // The page's reset; sender decides where the focus goes.
     void Kreisseite_Neu(QObject* sender);
 
-private:
-    void seiteAnlegen();
+    // --- what the modules use ---
+    KreisseiteZustand z;
+    // The "&NEU" button of the module on the page (one at a time).
     QPushButton* neuKnopf(const char* name, int top);
+    QPushButton* NeuKnopf() const { return neu_.data(); }
     void zeilenZeigen(bool alleFuenf);
     void labelsSetzen(const QString& zeile2, int left2, const QString& zeile3, int left3);
-
-    // Field events.
-    void NumEditReck_aExit();
-    void NumEdit_Kreis_DExit();
-    void NumEdit_Kreis_UmfangExit();
-    void NumEdit_Kreis_FlaecheExit();
-    void NumEditUmfangExit();
-    void NumEdit_Kreis_FlaecheKeyPress(char16_t& key);
-    void NumEditUmfangKeyPress(char16_t& key);
-    void NumEdit_Kreis_DEnter();
-    void NumEdit_Kreis_UmfangEnter();
-    void NumEdit_Kreis_FlaecheEnter();
-    void NumEditReck_aEnter();
-    void NumEditUmfangEnter();
-    void Button_Kreis_NeuClick(QObject* sender);
-    void Button_Kreis_NeuEnter();
-    void PaintBoxKreisPaint(Canvas& c);
-
-    // Steps 2 to 4 of the entry check: true when the module is to calculate.
-    bool eingabeGeprueft(TNumEdit* feld, long double grenze, const char* zuKlein);
-    void rechnen(TNumEdit* sender);
-    void kreisRechnen(TNumEdit* sender);
-    void ringRechnen(TNumEdit* sender);
-    void viereckRechnen(TNumEdit* sender);
-    void alleZeilenZeigen(int berechneteZeile);
+    // The focus to a field; when it has it already, its enter runs again, so
+    // that the highlight follows the field that has the focus.
+    void fokusAuf(TNumEdit* feld);
     void Achtung_WertFalsch(QObject* sender);
     void Achtung_KeinParallelogramm(QObject* sender);
-    QPushButton* neuKnopfDerSeite() const;
+    // A computed result: a 0 is shown as zero, also in a field that was empty.
+    static void ErgebnisZeigen(TNumEdit* f, double wert);
+    // The five rows from the stored values; berechneteZeile shows a 0 as zero.
+    void alleZeilenZeigen(int berechneteZeile);
     void zeichnen();
-    void rundungAnwenden(const QString& maske, int n);
+    int figurBreite() const;
+    int figurHoehe() const;
+    // The places of the five rows; then a field from its stored value when that
+    // is above 0, else from its own text.
+    void KommastellenSetzen(int n);
+    static void NeuSchreiben(TNumEdit* f, double gespeichert, const QString& maske);
 
-    TForm1& form_;
-    KreisseiteZustand z_;
-
-    QWidget* seite_ = nullptr;
     TPaintBox* PaintBoxKreis = nullptr;
     QFrame* BevelReck_A = nullptr;
     QFrame* BevelKreis_D = nullptr;
@@ -85,6 +76,24 @@ private:
     TNumEdit* NumEdit_Kreis_Umfang = nullptr;
     TNumEdit* NumEdit_Kreis_Flaeche = nullptr;
     TNumEdit* NumEditUmfang = nullptr;
-    QPointer<QPushButton> Button_Kreis_Neu;
-    QPointer<QPushButton> Button_Rechteck_Neu;
+
+private:
+    // Field events.
+    void NumEditReck_aExit();
+    void NumEdit_Kreis_DExit();
+    void NumEdit_Kreis_UmfangExit();
+    void NumEdit_Kreis_FlaecheExit();
+    void NumEditUmfangExit();
+    void NumEdit_Kreis_FlaecheKeyPress(char16_t& key);
+    void NumEditUmfangKeyPress(char16_t& key);
+    void zeileBetreten(int zeile);
+    void Button_Kreis_NeuEnter();
+    void PaintBoxKreisPaint(Canvas& c);
+    // Steps 2 to 4 of the entry check: true when the module is to calculate.
+    bool eingabeGeprueft(TNumEdit* feld, long double grenze, const char* zuKlein);
+
+    TForm1& form_;
+    QWidget* seite_ = nullptr;
+    KreisseitenModul* modul_ = nullptr;
+    QPointer<QPushButton> neu_;
 };

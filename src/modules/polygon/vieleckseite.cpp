@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/druckziel.h"
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
 #include "modules/polygon/seitenbau.h"
@@ -29,30 +28,64 @@ namespace {
 const QString SeiteName = QStringLiteral("N_Eck");
 } // namespace
 
-VieleckSeite::VieleckSeite(TForm1& form) : QObject(&form), form_(form)
+VieleckSeite::VieleckSeite(TForm1& form) : QObject(nullptr), form_(form)
 {
     setObjectName(QStringLiteral("VieleckSeite"));
+}
+
+void VieleckSeite::Anlegen()
+{
     seiteAnlegen();
-
-    form_.setAuswahl(1, [this] { SpdVieleckClick(); });
-    form_.RundungsBlock(10, [this](const QString& maske, int n) { rundungAnwenden(maske, n); });
-    form_.MemoRegistrieren(1, Memo1);
-    form_.ZeichnungRegistrieren(1, [this](Canvas& c) {
-        const Papier papier{PixelProMm_X, PixelProMm_Y};
-        try {
-            ::Paint_nEcke(c, Figur(), Druckmodus == 1 ? &papier : nullptr);
-        } catch (const std::exception&) {
-            Meldungen::Piep();
-        }
-    });
-
     for (TNumEdit* f : {Num_nDurchmesser, Num_nInnkreis, Num_nAlpha, Num_nSehne, Num_nFlaeche})
         FeldSperreRegistrieren(f);
+}
 
-    // Start-up: the drawing's sub-page, the centre at the origin.
+void VieleckSeite::Vorbereiten()
+{
+    // The drawing's sub-page, the centre at the origin.
     unterseiteZeigen("Grafik", nullptr);
     NumEdit_nXmitte->setText(QStringLiteral("0"));
     NumEdit_nYmitte->setText(QStringLiteral("0"));
+}
+
+void VieleckSeite::Zeichnen(Canvas& c, const Papier* papier)
+{
+    try {
+        ::Paint_nEcke(c, Figur(), papier);
+    } catch (const std::exception&) {
+        Meldungen::Piep();
+    }
+}
+
+QWidget* VieleckSeite::Memo() const
+{
+    return Memo1;
+}
+
+std::optional<DruckPlan> VieleckSeite::Druck() const
+{
+    const bool mitListe = MemoZeilen(Memo1).size() > 1;
+    DruckPlan p;
+    p.labelDruck = "Regelmäßiges N-Eck";
+    p.option = "Mit Text Ausdrucken";
+    p.optionSichtbar = mitListe;
+    p.erklaerung = mitListe ? "Wenn Sie zur Grafik auch den Text zum N-Eck ausdrucken wollen, müßen Sie diese "
+                              "Option einschalten."
+                            : "Wenn Sie auch den Text zum N-Eck ausdrucken wollen, müßen Sie nach einer "
+                              "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
+    p.routine = "N_ECKDrucken";
+    p.zeilen = {
+        {DruckRechts("Duchmesser D", 139, 10), Num_nDurchmesser},
+        {DruckRechts("d oder Schlüsselweite", 135, 25), Num_nInnkreis},
+        {DruckRechts("Winkel Alpha", 140, 40), Num_nAlpha},
+        {DruckRechts("Sehnenlänge S", 140, 55), Num_nSehne},
+        {DruckRechts("Fläche A", 143, 70), Num_nFlaeche},
+        {{"Winkel Chi", 115, 85, 110, 85, 147, 97, 115, 92}, Num_nChi},
+        {{"Anzahl der Ecken", 156, 85, 153, 85, 190, 97, 169, 92}, Num_nAnzahl},
+    };
+    p.liste = DruckListe::MitOption;
+    p.memo = Memo1;
+    return p;
 }
 
 void VieleckSeite::seiteAnlegen()
@@ -157,8 +190,6 @@ void VieleckSeite::seiteAnlegen()
 
 void VieleckSeite::SpdVieleckClick()
 {
-    if (!form_.AuswahlBeginnen(1))
-        return;
     form_.LaufzeitKnopf(QStringLiteral("Button_nNeu"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1,
                         [this] { Button_nNeuClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_nGrafik"), QStringLiteral("&Grafik anzeigen"), 113, 33, 264,
@@ -238,7 +269,7 @@ void VieleckSeite::n_Berechnen()
     Num_nInnkreis->setWert(zustand_.Eck_d);
     Num_nFlaeche->setWert(zustand_.Eck_Flaeche);
     AlleFelderSperren();
-    if (form_.Modus == 1)
+    if (form_.Modus == ModusVieleck)
         if (QPushButton* neu = form_.Knopf(QStringLiteral("Button_nNeu")))
             neu->setFocus();
 }
@@ -340,7 +371,7 @@ void VieleckSeite::Button_nTextClick()
 
 void VieleckSeite::textZeigen(bool fokus)
 {
-    if (form_.Modus != 1)
+    if (form_.Modus != ModusVieleck)
         return;
     unterseiteZeigen("Text", fokus ? "Button_nGrafik" : nullptr);
     if (NumEdit_nXmitte->text().isEmpty())
@@ -414,7 +445,7 @@ void VieleckSeite::Paint_nKoordinaten()
 
 // --- rounding ---
 
-void VieleckSeite::rundungAnwenden(const QString& maske, int n)
+void VieleckSeite::RundungAnwenden(const QString& maske, int n, bool)
 {
     for (TNumEdit* f : {Num_nDurchmesser, Num_nInnkreis, Num_nAlpha, Num_nSehne, Num_nFlaeche,
                         NumEdit_nXmitte, NumEdit_nYmitte})

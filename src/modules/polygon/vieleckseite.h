@@ -5,6 +5,7 @@
 
 #include "modules/polygon/vieleck.h"
 #include "modules/polygon/vieleckzeichnung.h"
+#include "shell/modul.h"
 
 class TForm1;
 class TNumEdit;
@@ -17,10 +18,20 @@ class QStackedWidget;
 class QWidget;
 class Canvas;
 
-class VieleckSeite : public QObject {
+class VieleckSeite : public QObject, public Modul {
     Q_OBJECT
 public:
     explicit VieleckSeite(TForm1& form);
+
+    // --- the module's entry ---
+    void Anlegen() override;
+    void Vorbereiten() override;
+    void Auswahl() override { SpdVieleckClick(); }
+    void Neu() override { Vieleck_Neu(); }
+    void RundungAnwenden(const QString& maske, int n, bool aktiv) override;
+    void Zeichnen(Canvas& c, const Papier* papier) override;
+    std::optional<DruckPlan> Druck() const override;
+    QWidget* Memo() const override;
 
     // --- module frame and calculation ---
     void SpdVieleckClick();
@@ -81,7 +92,6 @@ private:
     // button does.
     void textZeigen(bool fokus);
     void zeichneEcke(Canvas& c);
-    void rundungAnwenden(const QString& maske, int n);
 
     TForm1& form_;
     QWidget* seite_ = nullptr;

@@ -3,22 +3,12 @@
 #include <cmath>
 
 #include "drawing/canvas.h"
+#include "drawing/zeichenhilfen.h"
 #include "modules/polygon/vieleck.h"
 #include "numedit/grad.h"
 
 namespace {
-
-int Trunc(long double x)
-{
-    return static_cast<int>(x);
-}
-
-void StiftSetzen(Canvas& c, Farbe farbe, int breite, StiftStil stil)
-{
-    c.pen.farbe = farbe;
-    c.pen.breite = breite;
-    c.pen.stil = stil;
-}
+using namespace Zeichnen;
 
 } // namespace
 

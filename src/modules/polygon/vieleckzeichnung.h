@@ -3,13 +3,9 @@
 // and paper) and the fixed sketch of its quantities.
 #include <optional>
 
-class Canvas;
+#include "drawing/papier.h"
 
-// The printer's resolution while a figure is drawn on paper.
-struct Papier {
-    double pixelProMmX = 0;
-    double pixelProMmY = 0;
-};
+class Canvas;
 
 // The polygon and the bolt circle on paper: a radius of 40 mm around a centre
 // 55 mm from the left and the top; sx, sy scale screen offsets, k the vertical radii.

@@ -281,7 +281,7 @@ void LochkreisSeiteTest::druckFigur()
     Druckmodus = 1;
     PixelProMm_X = PixelProMm_Y = 11.811;
     Aufzeichnung a;
-    env.form().Zeichnung(2)(a);
+    PapierZeichnung(env.form(), 2)(a);
     Druckmodus = 0;
 
     // Printing with the text sub-page shown rebuilds the list first.

@@ -8,6 +8,7 @@
 
 #include "drawing/aufzeichnung.h"
 #include "drawing/druckziel.h"
+#include "drawing/papier.h"
 #include "modules/planefigures/kreisfiguren.h"
 
 namespace {
@@ -40,21 +41,23 @@ class Figuren : public testing::Test {
 protected:
     void TearDown() override
     {
-        Druckmodus = 0;
         PixelProMm_X = PixelProMm_Y = 0;
     }
-    void Papier(double px, double py)
+    void AufPapier(double px, double py)
     {
-        Druckmodus = 1;
         PixelProMm_X = px;
         PixelProMm_Y = py;
+        blatt_ = {px, py};
+        papier_ = &blatt_;
     }
+    ::Papier blatt_;
+    const ::Papier* papier_ = nullptr; // nullptr: the screen
 };
 
 TEST_F(Figuren, KreisAufDemSchirm)
 {
     Aufzeichnung a(W, H);
-    Kreis_Zeichnen(a, W, H);
+    Kreis_Zeichnen(a, W, H, papier_);
     ASSERT_FALSE(a.schritte.empty());
     const auto& erst = a.schritte.front();
     EXPECT_EQ(erst.art, Art::FillRect);
@@ -95,7 +98,7 @@ TEST_P(RingMarke, RotIstDieEingegebeneGroesse)
 {
     const auto& f = GetParam();
     Aufzeichnung a(W, H);
-    Ring_Zeichnen(a, W, H, f.aussen, f.innen);
+    Ring_Zeichnen(a, W, H, f.aussen, f.innen, papier_);
     auto e = a.von(Art::Ellipse);
     ASSERT_EQ(e.size(), 2u);
     // Centre (178, 129): outer radius 110, inner 80.
@@ -139,7 +142,7 @@ TEST_P(RechteckMarke, RotIstDieEingegebeneGroesse)
 {
     const auto& f = GetParam();
     Aufzeichnung a(W, H);
-    Rechteck_Zeichnen(a, W, H, f.marke);
+    Rechteck_Zeichnen(a, W, H, f.marke, papier_);
     // Centre (178, 129), half width 130, half height 80.
     auto diag = Linie(a, 48, 209, 308, 49);
     auto links = Linie(a, 48, 209, 48, 49);
@@ -189,7 +192,7 @@ TEST_P(RauteMarke, RotIstDieEingegebeneGroesse)
     // Here: diagonale = the height's dimension line, textE = the L1 label.
     const auto& f = GetParam();
     Aufzeichnung a(W, H);
-    Raute_Zeichnen(a, W, H, f.marke);
+    Raute_Zeichnen(a, W, H, f.marke, papier_);
     // Centre (158, 129); corners (98, 59), (268, 59), (218, 199), (48, 199).
     auto links = Linie(a, 48, 199, 98, 59);
     auto rechts = Linie(a, 218, 199, 268, 59);
@@ -237,9 +240,9 @@ std::pair<double, double> Millimeter(const Zeichenschritt& e)
 TEST_F(Figuren, KreisAufPapierBleibtRund)
 {
     // A printer with 300 dpi across and 600 dpi down.
-    Papier(300 / 25.4, 600 / 25.4);
+    AufPapier(300 / 25.4, 600 / 25.4);
     Aufzeichnung a(4000, 7000);
-    Kreis_Zeichnen(a, 0, 0);
+    Kreis_Zeichnen(a, 0, 0, papier_);
     EXPECT_TRUE(a.von(Art::FillRect).empty());
     auto e = a.von(Art::Ellipse);
     ASSERT_EQ(e.size(), 1u);
@@ -258,9 +261,9 @@ TEST_F(Figuren, KreisAufPapierBleibtRund)
 
 TEST_F(Figuren, RingAufPapierBleibtRund)
 {
-    Papier(300 / 25.4, 600 / 25.4);
+    AufPapier(300 / 25.4, 600 / 25.4);
     Aufzeichnung a(4000, 7000);
-    Ring_Zeichnen(a, 0, 0, false, false);
+    Ring_Zeichnen(a, 0, 0, false, false, papier_);
     EXPECT_TRUE(a.von(Art::FillRect).empty());
     EXPECT_TRUE(a.von(Art::FloodFill).empty());
     auto e = a.von(Art::Ellipse);
@@ -281,13 +284,13 @@ TEST_F(Figuren, RingAufPapierBleibtRund)
 
 TEST_F(Figuren, VierEckeAufPapierInMillimetern)
 {
-    Papier(300 / 25.4, 300 / 25.4);
+    AufPapier(300 / 25.4, 300 / 25.4);
     const int cx = static_cast<int>(55 * PixelProMm_X);
     const int a40 = static_cast<int>(40 * PixelProMm_X);
     const int h25 = static_cast<int>(25 * PixelProMm_Y);
     {
         Aufzeichnung a(3000, 3000);
-        Rechteck_Zeichnen(a, 0, 0, 0);
+        Rechteck_Zeichnen(a, 0, 0, 0, papier_);
         const int cy = static_cast<int>(55 * PixelProMm_Y);
         EXPECT_TRUE(a.von(Art::FillRect).empty());
         auto seite = Linie(a, cx - a40, cy + h25, cx - a40, cy - h25);
@@ -296,7 +299,7 @@ TEST_F(Figuren, VierEckeAufPapierInMillimetern)
     }
     {
         Aufzeichnung a(3000, 3000);
-        Raute_Zeichnen(a, 0, 0, 0);
+        Raute_Zeichnen(a, 0, 0, 0, papier_);
         const int cy = static_cast<int>(60 * PixelProMm_Y);
         // The slant is 25 mm taken on the vertical scale.
         auto seite = Linie(a, cx - a40, cy + h25, cx - a40 + h25, cy - h25);

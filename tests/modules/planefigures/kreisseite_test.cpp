@@ -557,9 +557,9 @@ void KreisseiteTest::druckfiguren()
     PixelProMm_X = 300 / 25.4;
     PixelProMm_Y = 300 / 25.4;
     for (int m = 5; m <= 8; ++m) {
-        QVERIFY(f.Zeichnung(m));
+        QVERIFY(PapierZeichnung(f, m));
         Aufzeichnung a(3000, 3000);
-        f.Zeichnung(m)(a);
+        PapierZeichnung(f, m)(a);
         QVERIFY(!a.schritte.empty());
         QVERIFY(a.von(Zeichenschritt::Art::FillRect).empty());
         QVERIFY(a.von(Zeichenschritt::Art::FloodFill).empty());
@@ -620,7 +620,7 @@ void KreisseiteTest::bilder()
             Druckmodus = 1;
             PixelProMm_X = 4;
             PixelProMm_Y = 6;
-            env.form().Zeichnung(m)(c);
+            PapierZeichnung(env.form(), m)(c);
             Druckmodus = 0;
         }
         QVERIFY(seite.save(ordner + u"/papier-"_s + QString::number(m) + u".png"_s));

@@ -446,7 +446,7 @@ void VieleckSeiteTest::druckFigur()
     env.taste(Qt::Key_End, Qt::ShiftModifier);
     env.tippe(QStringLiteral("5"));
     env.taste(Qt::Key_Tab);
-    auto zeichnung = env.form().Zeichnung(1);
+    auto zeichnung = PapierZeichnung(env.form(), 1);
     QVERIFY(zeichnung);
 
     // On paper: 40 mm radius around (55 mm, 55 mm), nothing cleared, a pen of 3.

@@ -1,0 +1,43 @@
+#pragma once
+// What a module prints: the texts of the print dialog for it, and its page,
+// with the fields and labels each row prints taken by pointer.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "printing/drucklayouts.h"
+
+class QLabel;
+class QPlainTextEdit;
+class TNumEdit;
+
+struct DruckFeld {
+    DruckZeile zeile;
+    const TNumEdit* feld = nullptr;      // its text as shown is the value
+    const QLabel* labelQuelle = nullptr; // when the row has no label of its own: this caption
+};
+
+struct DruckPlan {
+    // The dialog.
+    std::string labelDruck;      // LabelDruck
+    std::string option;          // caption of CheckBoxDrucker1
+    bool optionSichtbar = false; // the check box is shown
+    std::string erklaerung;      // LabelDruck2; empty: hidden
+
+    // The page.
+    const char* routine = ""; // the print routine's name, for messages and tests
+    bool figur = true;        // the module's figure is printed first
+    std::vector<DruckFeld> zeilen;
+    std::vector<DruckFeld> optionsZeilen; // printed when the option is checked
+    DruckListe liste = DruckListe::Keine;
+    const QPlainTextEdit* memo = nullptr; // the point list
+};
+
+// The lines of a list as printed (a closing line break starts no line).
+std::vector<std::string> MemoZeilen(const QPlainTextEdit* memo);
+
+// The page of a plan with the texts the fields show now. figur: the module's
+// drawing on paper; option: the dialog's check box; text: the value of a row
+// (default: the field's text as shown).
+DruckInhalt DruckInhaltAus(const DruckPlan& plan, std::function<void(Canvas&)> figur, bool option,
+                           std::function<std::string(const TNumEdit*)> text = {});
