@@ -7,6 +7,9 @@
 #include "ui/tnumedit.h"
 
 namespace {
+// The state of the switch: a field registered later (its page made later) takes it.
+bool gesperrt_ = false;
+
 std::vector<QPointer<TNumEdit>>& felder()
 {
     static std::vector<QPointer<TNumEdit>> f;
@@ -15,6 +18,7 @@ std::vector<QPointer<TNumEdit>>& felder()
 
 void alle(bool gesperrt)
 {
+    gesperrt_ = gesperrt;
     auto& f = felder();
     f.erase(std::remove_if(f.begin(), f.end(), [](const QPointer<TNumEdit>& p) { return p.isNull(); }),
             f.end());
@@ -26,8 +30,10 @@ void alle(bool gesperrt)
 void FeldSperreRegistrieren(TNumEdit* feld)
 {
     auto& f = felder();
-    if (std::find(f.begin(), f.end(), feld) == f.end())
+    if (std::find(f.begin(), f.end(), feld) == f.end()) {
         f.emplace_back(feld);
+        feld->setReadOnly(gesperrt_);
+    }
 }
 
 void FeldSperreEntfernen(TNumEdit* feld)

@@ -366,6 +366,7 @@ private slots:
         QVERIFY(form2->ExtraSeite(QStringLiteral("kreisabschnit")));
         auto* feld = new TNumEdit(seite);
         feld->setObjectName(QStringLiteral("NumEditForm2_Umkreis"));
+        form2->ExtraFeldAnmelden(feld);
         feld->setText(QStringLiteral("12,5"));
         int gefuellt = 0;
         form2->ExtraFuellen(QStringLiteral("umkreis"), [&] {

@@ -26,6 +26,7 @@ QTemporaryDir& ordner()
 TestUmgebung::TestUmgebung(const QString& iniText, bool mitIni)
 {
     SetzeDezimalzeichen(',');
+    AlleFelderFreigeben(); // a window of an earlier test may have left the switch locked
     Dezimaltrenner = ',';
     antwortId = IDOK;
     Meldungen::leeren();

@@ -46,9 +46,15 @@ public:
 
     TForm1& form() { return *form_; }
 
+    // A control by name; a page not made yet is made for it (and every other one).
     template <class T = TNumEdit> T* feld(const char* name) const
     {
-        return form_->findChild<T*>(QString::fromLatin1(name));
+        T* w = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!w) {
+            form_->AlleSeitenAnlegen();
+            w = form_->findChild<T*>(QString::fromLatin1(name));
+        }
+        return w;
     }
     QWidget* fokus() const;    // QApplication::focusWidget()
     QString fokusName() const; // its objectName

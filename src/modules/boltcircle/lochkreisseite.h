@@ -22,6 +22,7 @@ class Canvas;
 class LochkreisSeite : public QObject, public Modul {
     Q_OBJECT
 public:
+    static constexpr int Modus = ModusLochkreis;
     explicit LochkreisSeite(TForm1& form);
 
     // --- the module's entry ---

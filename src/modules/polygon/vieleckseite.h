@@ -21,6 +21,7 @@ class Canvas;
 class VieleckSeite : public QObject, public Modul {
     Q_OBJECT
 public:
+    static constexpr int Modus = ModusVieleck;
     explicit VieleckSeite(TForm1& form);
 
     // --- the module's entry ---

@@ -501,7 +501,7 @@ void KreisseiteTest::uebergrosseWerte()
 void KreisseiteTest::markeBeimBetreten()
 {
     TestUmgebung env;
-    auto* box = env.form().findChild<TPaintBox*>(QStringLiteral("PaintBoxKreis"));
+    auto* box = env.feld<TPaintBox>("PaintBoxKreis");
     QVERIFY(box);
     const QColor rot(255, 0, 0), silber(192, 192, 192);
 

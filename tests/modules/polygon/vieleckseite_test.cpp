@@ -195,7 +195,7 @@ void VieleckSeiteTest::neuRechnenAusDemGezeigtenD()
 {
     TestUmgebung env;
     MitD(env, QStringLiteral("2000,006"));
-    VieleckSeite* s = env.form().findChild<VieleckSeite*>(QStringLiteral("VieleckSeite"));
+    VieleckSeite* s = dynamic_cast<VieleckSeite*>(env.form().ModulFuerModus(VieleckSeite::Modus));
     QVERIFY(s);
     env.form().RundenClick(2);
     QCOMPARE(env.feld("Num_nDurchmesser")->text(), QStringLiteral("2000,01"));
