@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modules/polygon/vieleck.h"
+#include "modules/punktliste.h"
 #include "numedit/grad.h"
 #include "numedit/rechenfehler.h"
 

@@ -12,7 +12,8 @@
 
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
-#include "modules/polygon/seitenbau.h"
+#include "shell/listenbuch.h"
+#include "shell/seitenbau.h"
 #include "ui/feldsperre.h"
 #include "numedit/rechenfehler.h"
 #include "ui/tnumedit.h"
@@ -35,11 +36,11 @@ LochkreisSeite::LochkreisSeite(TForm1& form) : QObject(nullptr), form_(form)
     setObjectName(QStringLiteral("LochkreisSeite"));
 }
 
+LochkreisSeite::~LochkreisSeite() = default;
+
 void LochkreisSeite::Anlegen()
 {
     seiteAnlegen();
-    FeldSperreRegistrieren(Num_GL_D);
-    FeldSperreRegistrieren(Num_GL_Alpha);
 }
 
 void LochkreisSeite::Vorbereiten()
@@ -98,14 +99,15 @@ void LochkreisSeite::seiteAnlegen()
     Rahmen(s, "Bevel15", 406, 152, 203, 41, true);
     Rahmen(s, "Bevel_GL_N", 406, 200, 203, 41, true);
 
-    Num_GL_D = Feld(s, "Num_GL_D", 405, 72, 205, 22, 23, 3, false, true, feldSchrift);
-    Beschriftung(s, "Label15", "Durchmesser D", 466, 56, Num_GL_D);
+    zeilen_.Anlegen(s,
+                    {
+                        {&Num_GL_D, "Num_GL_D", "Label15", "Durchmesser D", 466, 56, 405, 72, 205, 22, 23, 3, false,
+                         true, &zustand_.LK_D},
+                        {&Num_GL_Alpha, "Num_GL_Alpha", "Label_GL_Alpha", "Winkel Alpha", 470, 104, 405, 120, 205,
+                         22, 23, 3, false, true, &zustand_.LK_Alpha, true, true, &Label_GL_Alpha},
+                    },
+                    feldSchrift);
     Num_GL_D->OnExit = [this] { Check_GLochkreis(); };
-
-    Num_GL_Alpha = Feld(s, "Num_GL_Alpha", 405, 120, 205, 22, 23, 3, false, true, feldSchrift);
-    Label_GL_Alpha = Beschriftung(s, "Label_GL_Alpha", "Winkel Alpha", 470, 104, Num_GL_Alpha);
-    Num_GL_Alpha->setFocusPolicy(Qt::ClickFocus);
-    Num_GL_Alpha->setEnabled(false);
 
     Num_GL_Chi = Feld(s, "Num_GL_Chi", 504, 159, 93, 27, 9, 2, true, true, feldSchrift);
     Num_GL_Chi->setTextMargins(0, 0, 20, 0);
@@ -130,28 +132,24 @@ void LochkreisSeite::seiteAnlegen()
     SpinButton_GL_Anzahl->OnDownClick = [this] { SpinButton_GL_AnzahlDownClick(); };
     SpinButton_GL_Anzahl->OnUpClick = [this] { SpinButton_GL_AnzahlUpClick(); };
 
-    Notebook_Lochkreis = new QStackedWidget(s);
-    Notebook_Lochkreis->setObjectName(QStringLiteral("Notebook_Lochkreis"));
-    Notebook_Lochkreis->setGeometry(8, 0, 385, 361);
-
-    QWidget* grafik = Unterseite(Notebook_Lochkreis, "Grafik");
-    PaintBox_Lochkreis = Malflaeche(grafik, "PaintBox_Lochkreis", QStringLiteral("Lochkreis"));
+    buch_ = std::make_unique<ListenBuch>(
+        form_, s,
+        ListenBuch::Namen{"Notebook_Lochkreis", "Koordinaten_GL", "PaintBox_Lochkreis", "Lochkreis", "Memo_GL",
+                          "Koordinaten der Löcher", "RadioBut_GL_Ein", "RadioBut_GL_Aus", "PaintBox_GL_XY",
+                          "Skizze des Lochkreises", "Button_GL_Grafik", "Button_GL_Text", "ButtonXY_GL_Lochkreis"},
+        [this] { Button_GL_TextClick(); });
+    Notebook_Lochkreis = buch_->Buch;
+    PaintBox_Lochkreis = buch_->Grafik;
     PaintBox_Lochkreis->OnPaint = [this](Canvas& c) {
         if (form_.ZeigtSeite(SeiteName))
             zeichneLochkreis(c, nullptr);
     };
-
-    QWidget* text = Unterseite(Notebook_Lochkreis, "Text");
-    Memo_GL = Liste(text, "Memo_GL", QStringLiteral("Koordinaten der Löcher"));
-    RadioBut_GL_Ein = Auswahlknopf(text, "RadioBut_GL_Ein", "Nummerieren &EIN  -  N...", 24, 304, 145, 17);
-    RadioBut_GL_Aus = Auswahlknopf(text, "RadioBut_GL_Aus", "Nummerieren &AUS", 24, 328, 129, 17);
-    RadioBut_GL_Ein->setChecked(true);
-    for (QRadioButton* r : {RadioBut_GL_Ein, RadioBut_GL_Aus})
-        connect(r, &QRadioButton::clicked, this, [this] { Button_GL_TextClick(); });
-
-    QWidget* koordi = Unterseite(Notebook_Lochkreis, "Koordinaten_GL");
-    PaintBox_GL_XY = Malflaeche(koordi, "PaintBox_GL_XY", QStringLiteral("Skizze des Lochkreises"));
+    Memo_GL = buch_->Memo;
+    RadioBut_GL_Ein = buch_->Ein;
+    RadioBut_GL_Aus = buch_->Aus;
+    PaintBox_GL_XY = buch_->Skizze;
     PaintBox_GL_XY->OnPaint = [](Canvas& c) { ::Paint_GL_Koordinaten(c, 377, 329); };
+    QWidget* koordi = buch_->SkizzenSeite;
     // The centre fields' frames lie over the sketch, under their labels and fields.
     Rahmen(koordi, "Bevel3", 16, 288, 145, 41, false)->raise();
     Rahmen(koordi, "Bevel2", 200, 288, 145, 41, false)->raise();
@@ -316,21 +314,12 @@ void LochkreisSeite::SpinButton_GL_ChiUpClick()
 
 bool LochkreisSeite::zeigtText() const
 {
-    return Notebook_Lochkreis->currentWidget() &&
-           Notebook_Lochkreis->currentWidget()->objectName() == QLatin1String("Text");
+    return buch_->ZeigtText();
 }
 
 void LochkreisSeite::unterseiteZeigen(const char* name, const char* fokusKnopf)
 {
-    if (QWidget* w =
-            Notebook_Lochkreis->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
-        Notebook_Lochkreis->setCurrentWidget(w);
-    form_.AllesMakieren1->setVisible(qstrcmp(name, "Text") == 0);
-    UnterseitenKnoepfe(form_,
-                       {{"ButtonXY_GL_Lochkreis", qstrcmp(name, "Koordinaten_GL") != 0},
-                        {"Button_GL_Text", qstrcmp(name, "Text") != 0},
-                        {"Button_GL_Grafik", qstrcmp(name, "Grafik") != 0}},
-                       form_.NotebookHaupt->isVisible() ? fokusKnopf : nullptr);
+    buch_->Zeigen(name, fokusKnopf);
 }
 
 void LochkreisSeite::Button_GL_GrafikClick()
@@ -416,12 +405,12 @@ void LochkreisSeite::Paint_GL_Koordinaten()
 
 void LochkreisSeite::RundungAnwenden(const QString& maske, int n, bool)
 {
-    for (TNumEdit* f : {Num_GL_D, Num_GL_Alpha, NumEdit_GL_X, NumEdit_GL_Y})
+    zeilen_.Stellen(n);
+    for (TNumEdit* f : {NumEdit_GL_X, NumEdit_GL_Y})
         f->setKommastellen(n);
     Num_GL_Chi->setKommastellen(n < 8 ? n : 4);
 
-    TForm1::FeldRunden(Num_GL_D, &zustand_.LK_D, maske);
-    TForm1::FeldRunden(Num_GL_Alpha, &zustand_.LK_Alpha, maske);
+    zeilen_.NeuSchreiben(maske);
     TForm1::FeldRunden(Num_GL_Chi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
     TForm1::FeldRunden(NumEdit_GL_X, nullptr, maske);
     TForm1::FeldRunden(NumEdit_GL_Y, nullptr, maske);

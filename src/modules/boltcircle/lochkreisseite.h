@@ -2,9 +2,11 @@
 // The page "Lochkreis": the bolt circle's fields on the right, the sub-page
 // book with the drawing, the coordinate list and the sketch on the left.
 #include <QObject>
+#include <memory>
 
 #include "modules/boltcircle/lochkreis.h"
 #include "modules/boltcircle/lochkreiszeichnung.h"
+#include "shell/feldzeilen.h"
 #include "shell/modul.h"
 
 class TForm1;
@@ -18,12 +20,14 @@ class QRadioButton;
 class QStackedWidget;
 class QWidget;
 class Canvas;
+class ListenBuch;
 
 class LochkreisSeite : public QObject, public Modul {
     Q_OBJECT
 public:
     static constexpr int Modus = ModusLochkreis;
     explicit LochkreisSeite(TForm1& form);
+    ~LochkreisSeite() override;
 
     // --- the module's entry ---
     void Anlegen() override;
@@ -93,4 +97,6 @@ private:
     TForm1& form_;
     QWidget* seite_ = nullptr;
     LochkreisZustand zustand_;
+    FeldZeilen zeilen_;
+    std::unique_ptr<ListenBuch> buch_;
 };

@@ -12,6 +12,7 @@
 #include "modules/planefigures/kreisseitenmodul.h"
 #include "modules/planefigures/viereckrechner.h"
 #include "numedit/zahltext.h"
+#include "shell/feldzeilen.h"
 #include "shell/tform1.h"
 #include "ui/feldsperre.h"
 #include "ui/fokus.h"
@@ -53,55 +54,47 @@ void KreisSeite::Anlegen()
     PaintBoxKreis->setGeometry(0, 8, 377, 329);
     PaintBoxKreis->OnPaint = [this](Canvas& c) { PaintBoxKreisPaint(c); };
 
-    struct Zeile {
-        const char* rahmen;
-        const char* label;
-        const char* text;
-        int labelLinks;
-        const char* feld;
-        QFrame** bevel;
-        QLabel** lab;
-        TNumEdit** edit;
-    };
-    const Zeile zeilen[5] = {
-        {"BevelReck_A", "LabelReck_A", "Länge L", 465, "NumEditReck_a", &BevelReck_A, &LabelReck_A,
-         &NumEditReck_a},
-        {"BevelKreis_D", "LabelKreis_D", "Durchmesser D", 444, "NumEdit_Kreis_D", &BevelKreis_D,
-         &LabelKreis_D, &NumEdit_Kreis_D},
-        {"BevelKreis_Umfang", "LabelKreis_Umfang", "Umfang", 464, "NumEdit_Kreis_Umfang", &BevelKreis_Umfang,
-         &LabelKreis_Umfang, &NumEdit_Kreis_Umfang},
-        {"BevelKreis_Flaeche", "LabelKreis_Flaeche", "Fläche", 468, "NumEdit_Kreis_Flaeche",
-         &BevelKreis_Flaeche, &LabelKreis_Flaeche, &NumEdit_Kreis_Flaeche},
-        {"BevelUmfang", "LabelUmfang", "Umfang", 464, "NumEditUmfang", &BevelUmfang, &LabelUmfang,
-         &NumEditUmfang},
-    };
-    // Frames first, so that labels and fields lie on top; fields in the order of the rows (the tab order).
+    // Frames first, so that labels and fields lie on top.
+    QFrame** rahmen[5] = {&BevelReck_A, &BevelKreis_D, &BevelKreis_Umfang, &BevelKreis_Flaeche, &BevelUmfang};
+    const char* rahmenNamen[5] = {"BevelReck_A", "BevelKreis_D", "BevelKreis_Umfang", "BevelKreis_Flaeche",
+                                  "BevelUmfang"};
     for (int i = 0; i < 5; ++i) {
         auto* b = new QFrame(seite_);
-        b->setObjectName(Text(zeilen[i].rahmen));
+        b->setObjectName(Text(rahmenNamen[i]));
         b->setFrameShape(QFrame::Box);
         b->setFrameShadow(QFrame::Sunken);
         b->setGeometry(RahmenLinks, ZeileOben[i], RahmenBreite, RahmenHoehe);
-        *zeilen[i].bevel = b;
+        *rahmen[i] = b;
     }
-    for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(Text(zeilen[i].text), seite_);
-        l->setObjectName(Text(zeilen[i].label));
-        l->move(zeilen[i].labelLinks, ZeileOben[i] + 1);
-        l->adjustSize();
-        *zeilen[i].lab = l;
-
-        auto* f = new TNumEdit(seite_);
-        f->setObjectName(Text(zeilen[i].feld));
-        f->setGeometry(FeldLinks, ZeileOben[i] + 16, FeldBreite, FeldHoehe);
-        f->setFont(ProgrammSchrift(QStringLiteral("MS Sans Serif"), 10, true));
-        f->setMaxLength(23);
-        f->setKommastellen(3);
-        f->setMinus(false);
-        l->setBuddy(f); // the field's accessible name
-        FeldSperreRegistrieren(f);
-        *zeilen[i].edit = f;
-    }
+    // The rows in their order (the tab order); the modules re-write them from their own stored values.
+    auto zeile = [](TNumEdit** feld, const char* name, const char* labelName, const char* label, int labelX,
+                    int i, QLabel** lab) {
+        FeldZeile z;
+        z.feld = feld;
+        z.name = name;
+        z.labelName = labelName;
+        z.label = label;
+        z.labelX = labelX;
+        z.labelY = ZeileOben[i] + 1;
+        z.x = FeldLinks;
+        z.y = ZeileOben[i] + 16;
+        z.w = FeldBreite;
+        z.h = FeldHoehe;
+        z.labelZiel = lab;
+        return z;
+    };
+    zeilen_.Anlegen(seite_,
+                    {
+                        zeile(&NumEditReck_a, "NumEditReck_a", "LabelReck_A", "Länge L", 465, 0, &LabelReck_A),
+                        zeile(&NumEdit_Kreis_D, "NumEdit_Kreis_D", "LabelKreis_D", "Durchmesser D", 444, 1,
+                              &LabelKreis_D),
+                        zeile(&NumEdit_Kreis_Umfang, "NumEdit_Kreis_Umfang", "LabelKreis_Umfang", "Umfang", 464, 2,
+                              &LabelKreis_Umfang),
+                        zeile(&NumEdit_Kreis_Flaeche, "NumEdit_Kreis_Flaeche", "LabelKreis_Flaeche", "Fläche", 468,
+                              3, &LabelKreis_Flaeche),
+                        zeile(&NumEditUmfang, "NumEditUmfang", "LabelUmfang", "Umfang", 464, 4, &LabelUmfang),
+                    },
+                    ProgrammSchrift(QStringLiteral("MS Sans Serif"), 10, true));
     NumEditUmfang->setEntertaste(false);
 
     NumEditReck_a->OnExit = [this] { NumEditReck_aExit(); };
@@ -334,9 +327,7 @@ void KreisSeite::PaintBoxKreisPaint(Canvas& c)
 
 void KreisSeite::KommastellenSetzen(int n)
 {
-    for (TNumEdit* f :
-         {NumEditReck_a, NumEdit_Kreis_D, NumEdit_Kreis_Umfang, NumEdit_Kreis_Flaeche, NumEditUmfang})
-        f->setKommastellen(n);
+    zeilen_.Stellen(n);
 }
 
 void KreisSeite::NeuSchreiben(TNumEdit* f, double gespeichert, const QString& maske)

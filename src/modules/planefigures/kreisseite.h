@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "modules/planefigures/kreisseitezustand.h"
+#include "shell/feldzeilen.h"
 
 class Canvas;
 class QFrame;
@@ -95,5 +96,6 @@ private:
     TForm1& form_;
     QWidget* seite_ = nullptr;
     KreisseitenModul* modul_ = nullptr;
+    FeldZeilen zeilen_;
     QPointer<QPushButton> neu_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/punktliste.h"
 #include "numedit/grad.h"
 #include "numedit/rechenfehler.h"
 #include "numedit/zahltext.h"
@@ -54,15 +55,6 @@ VieleckRechnung n_Berechnen(VieleckZustand& z, long double D, long double d, lon
 long double EckAnzahlBegrenzt(long double wert)
 {
     return std::clamp(wert, static_cast<long double>(EckAnzahlMin), static_cast<long double>(EckAnzahlMax));
-}
-
-std::string ListenZeile(int i, double X, double Y, std::string_view maske, char trenner, bool nummerieren)
-{
-    const std::string x = TrennerTauschen(ZahlAlsText(X, maske), trenner);
-    const std::string y = TrennerTauschen(ZahlAlsText(Y, maske), trenner);
-    if (nummerieren)
-        return "N" + std::to_string(i) + " X" + x + " Y" + y;
-    return "X" + x + " Y" + y;
 }
 
 std::vector<std::string> Vieleck_Liste(double n, double chi, double D, double Xm, double Ym,

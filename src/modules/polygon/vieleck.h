@@ -45,6 +45,3 @@ long double EckAnzahlBegrenzt(long double wert);
 std::vector<std::string> Vieleck_Liste(double n, double chi, double D, double Xm, double Ym,
                                        std::string_view maske, char trenner, bool nummerieren);
 
-// One line of a coordinate list: "N<i> X<x> Y<y>" or "X<x> Y<y>", the numbers in
-// the mask with the separator swapped to trenner.
-std::string ListenZeile(int i, double X, double Y, std::string_view maske, char trenner, bool nummerieren);

@@ -12,7 +12,8 @@
 
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
-#include "modules/polygon/seitenbau.h"
+#include "shell/listenbuch.h"
+#include "shell/seitenbau.h"
 #include "ui/feldsperre.h"
 #include "numedit/rechenfehler.h"
 #include "ui/tnumedit.h"
@@ -33,11 +34,11 @@ VieleckSeite::VieleckSeite(TForm1& form) : QObject(nullptr), form_(form)
     setObjectName(QStringLiteral("VieleckSeite"));
 }
 
+VieleckSeite::~VieleckSeite() = default;
+
 void VieleckSeite::Anlegen()
 {
     seiteAnlegen();
-    for (TNumEdit* f : {Num_nDurchmesser, Num_nInnkreis, Num_nAlpha, Num_nSehne, Num_nFlaeche})
-        FeldSperreRegistrieren(f);
 }
 
 void VieleckSeite::Vorbereiten()
@@ -106,30 +107,21 @@ void VieleckSeite::seiteAnlegen()
     Rahmen(s, "Bevel5", 406, 248, 203, 41, true);
     Rahmen(s, "Bevel4", 406, 296, 203, 41, true);
 
-    struct Zeile {
-        TNumEdit** feld;
-        const char* name;
-        const char* labelName;
-        const char* label;
-        int labelX, top;
-        bool ergebnis;
-    };
-    const Zeile zeilen[] = {
-        {&Num_nDurchmesser, "Num_nDurchmesser", "Label1", "Durchmesser D", 466, 8, false},
-        {&Num_nInnkreis, "Num_nInnkreis", "Label10", "d  oder Schlüsselweite", 450, 56, false},
-        {&Num_nAlpha, "Num_nAlpha", "Label8", "Winkel Alpha", 470, 104, true},
-        {&Num_nSehne, "Num_nSehne", "Label9", "Sehnenlänge S", 468, 152, true},
-        {&Num_nFlaeche, "Num_nFlaeche", "Label11", "Fläche A", 483, 200, true},
-    };
-    for (const Zeile& z : zeilen) {
-        TNumEdit* f = Feld(s, z.name, 405, z.top + 16, 205, 22, 23, 3, false, true, feldSchrift);
-        Beschriftung(s, z.labelName, z.label, z.labelX, z.top, f);
-        if (z.ergebnis) {
-            f->setFocusPolicy(Qt::ClickFocus);
-            f->setEnabled(false);
-        }
-        *z.feld = f;
-    }
+    zeilen_.Anlegen(
+        s,
+        {
+            {&Num_nDurchmesser, "Num_nDurchmesser", "Label1", "Durchmesser D", 466, 8, 405, 24, 205, 22, 23, 3,
+             false, true, &zustand_.Eck_D},
+            {&Num_nInnkreis, "Num_nInnkreis", "Label10", "d  oder Schlüsselweite", 450, 56, 405, 72, 205, 22, 23,
+             3, false, true, &zustand_.Eck_d},
+            {&Num_nAlpha, "Num_nAlpha", "Label8", "Winkel Alpha", 470, 104, 405, 120, 205, 22, 23, 3, false, true,
+             &zustand_.Eck_Alpha, true},
+            {&Num_nSehne, "Num_nSehne", "Label9", "Sehnenlänge S", 468, 152, 405, 168, 205, 22, 23, 3, false, true,
+             &zustand_.Eck_Sehne, true},
+            {&Num_nFlaeche, "Num_nFlaeche", "Label11", "Fläche A", 483, 200, 405, 216, 205, 22, 23, 3, false, true,
+             &zustand_.Eck_Flaeche, true},
+        },
+        feldSchrift);
     Num_nDurchmesser->OnExit = [this] { Check_nBerechnen(); };
     Num_nInnkreis->OnExit = [this] { Check_nBerechnen(); };
 
@@ -157,26 +149,22 @@ void VieleckSeite::seiteAnlegen()
     SpinButton_nAnzahl->OnUpClick = [this] { SpinButton_nAnzahlUpClick(); };
 
     // The sub-page book on the left.
-    NotebookN_Eck = new QStackedWidget(s);
-    NotebookN_Eck->setObjectName(QStringLiteral("NotebookN_Eck"));
-    NotebookN_Eck->setGeometry(8, 0, 385, 361);
+    buch_ = std::make_unique<ListenBuch>(
+        form_, s,
+        ListenBuch::Namen{"NotebookN_Eck", "Koordinaten_nEck", "PaintBox_nGrafik", "Regelmäßiges Vieleck", "Memo1",
+                          "Koordinaten der Ecken", "RadioButton2", "RadioButton1", "PaintBox_nKoordi",
+                          "Skizze des Vielecks", "Button_nGrafik", "Button_nText", "Button_nX_Y"},
+        [this] { Button_nTextClick(); });
+    NotebookN_Eck = buch_->Buch;
     NotebookN_Eck->setFont(times);
-
-    QWidget* grafik = Unterseite(NotebookN_Eck, "Grafik");
-    PaintBox_nGrafik = Malflaeche(grafik, "PaintBox_nGrafik", QStringLiteral("Regelmäßiges Vieleck"));
+    PaintBox_nGrafik = buch_->Grafik;
     PaintBox_nGrafik->OnPaint = [this](Canvas& c) { zeichneEcke(c); };
-
-    QWidget* text = Unterseite(NotebookN_Eck, "Text");
-    Memo1 = Liste(text, "Memo1", QStringLiteral("Koordinaten der Ecken"));
-    RadioButton2 = Auswahlknopf(text, "RadioButton2", "Nummerieren &EIN  -  N...", 24, 304, 145, 17);
-    RadioButton1 = Auswahlknopf(text, "RadioButton1", "Nummerieren &AUS", 24, 328, 129, 17);
-    RadioButton2->setChecked(true);
-    for (QRadioButton* r : {RadioButton1, RadioButton2})
-        connect(r, &QRadioButton::clicked, this, [this] { Button_nTextClick(); });
-
-    QWidget* koordi = Unterseite(NotebookN_Eck, "Koordinaten_nEck");
-    PaintBox_nKoordi = Malflaeche(koordi, "PaintBox_nKoordi", QStringLiteral("Skizze des Vielecks"));
+    Memo1 = buch_->Memo;
+    RadioButton2 = buch_->Ein;
+    RadioButton1 = buch_->Aus;
+    PaintBox_nKoordi = buch_->Skizze;
     PaintBox_nKoordi->OnPaint = [](Canvas& c) { ::Paint_nKoordinaten(c, 377, 329); };
+    QWidget* koordi = buch_->SkizzenSeite;
     // The centre fields' frames lie over the sketch, under their labels and fields.
     Rahmen(koordi, "Bevel12", 16, 288, 145, 41, false)->raise();
     Rahmen(koordi, "Bevel13", 200, 288, 145, 41, false)->raise();
@@ -342,21 +330,12 @@ void VieleckSeite::SpinButton_nChiUpClick()
 
 bool VieleckSeite::zeigtText() const
 {
-    return NotebookN_Eck->currentWidget() &&
-           NotebookN_Eck->currentWidget()->objectName() == QLatin1String("Text");
+    return buch_->ZeigtText();
 }
 
 void VieleckSeite::unterseiteZeigen(const char* name, const char* fokusKnopf)
 {
-    if (QWidget* w =
-            NotebookN_Eck->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
-        NotebookN_Eck->setCurrentWidget(w);
-    form_.AllesMakieren1->setVisible(qstrcmp(name, "Text") == 0);
-    UnterseitenKnoepfe(form_,
-                       {{"Button_nX_Y", qstrcmp(name, "Koordinaten_nEck") != 0},
-                        {"Button_nText", qstrcmp(name, "Text") != 0},
-                        {"Button_nGrafik", qstrcmp(name, "Grafik") != 0}},
-                       form_.NotebookHaupt->isVisible() ? fokusKnopf : nullptr);
+    buch_->Zeigen(name, fokusKnopf);
 }
 
 void VieleckSeite::Button_nGrafikClick()
@@ -447,16 +426,12 @@ void VieleckSeite::Paint_nKoordinaten()
 
 void VieleckSeite::RundungAnwenden(const QString& maske, int n, bool)
 {
-    for (TNumEdit* f : {Num_nDurchmesser, Num_nInnkreis, Num_nAlpha, Num_nSehne, Num_nFlaeche,
-                        NumEdit_nXmitte, NumEdit_nYmitte})
+    zeilen_.Stellen(n);
+    for (TNumEdit* f : {NumEdit_nXmitte, NumEdit_nYmitte})
         f->setKommastellen(n);
     Num_nChi->setKommastellen(n < 8 ? n : 4);
 
-    TForm1::FeldRunden(Num_nDurchmesser, &zustand_.Eck_D, maske);
-    TForm1::FeldRunden(Num_nInnkreis, &zustand_.Eck_d, maske);
-    TForm1::FeldRunden(Num_nAlpha, &zustand_.Eck_Alpha, maske);
-    TForm1::FeldRunden(Num_nSehne, &zustand_.Eck_Sehne, maske);
-    TForm1::FeldRunden(Num_nFlaeche, &zustand_.Eck_Flaeche, maske);
+    zeilen_.NeuSchreiben(maske);
     TForm1::FeldRunden(Num_nChi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
     TForm1::FeldRunden(NumEdit_nXmitte, nullptr, maske);
     TForm1::FeldRunden(NumEdit_nYmitte, nullptr, maske);

@@ -2,9 +2,11 @@
 // The page "N_Eck": the regular polygon's fields on the right, the sub-page
 // book with the drawing, the coordinate list and the sketch on the left.
 #include <QObject>
+#include <memory>
 
 #include "modules/polygon/vieleck.h"
 #include "modules/polygon/vieleckzeichnung.h"
+#include "shell/feldzeilen.h"
 #include "shell/modul.h"
 
 class TForm1;
@@ -17,12 +19,14 @@ class QRadioButton;
 class QStackedWidget;
 class QWidget;
 class Canvas;
+class ListenBuch;
 
 class VieleckSeite : public QObject, public Modul {
     Q_OBJECT
 public:
     static constexpr int Modus = ModusVieleck;
     explicit VieleckSeite(TForm1& form);
+    ~VieleckSeite() override;
 
     // --- the module's entry ---
     void Anlegen() override;
@@ -97,4 +101,6 @@ private:
     TForm1& form_;
     QWidget* seite_ = nullptr;
     VieleckZustand zustand_;
+    FeldZeilen zeilen_;
+    std::unique_ptr<ListenBuch> buch_;
 };

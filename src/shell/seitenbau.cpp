@@ -1,4 +1,4 @@
-#include "modules/polygon/seitenbau.h"
+#include "shell/seitenbau.h"
 
 #include <QFrame>
 #include <QLabel>

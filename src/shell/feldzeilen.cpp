@@ -1,0 +1,51 @@
+#include "shell/feldzeilen.h"
+
+#include <QLabel>
+
+#include "shell/tform1.h"
+#include "ui/feldsperre.h"
+#include "ui/tnumedit.h"
+
+void FeldZeilen::Anlegen(QWidget* seite, std::initializer_list<FeldZeile> zeilen, const QFont& schrift)
+{
+    for (const FeldZeile& z : zeilen) {
+        auto* f = new TNumEdit(seite);
+        f->setObjectName(QString::fromLatin1(z.name));
+        f->setGeometry(z.x, z.y, z.w, z.h);
+        f->setMaxLength(z.maxLaenge);
+        f->setKommastellen(z.kommastellen);
+        f->setMinus(z.minus);
+        f->setEntertaste(z.entertaste);
+        f->setFont(schrift);
+        if (z.ergebnis) {
+            f->setFocusPolicy(Qt::ClickFocus);
+            f->setEnabled(false);
+        }
+        auto* l = new QLabel(QString::fromUtf8(z.label), seite);
+        l->setObjectName(QString::fromLatin1(z.labelName));
+        l->setTextFormat(Qt::PlainText);
+        l->move(z.labelX, z.labelY);
+        l->adjustSize();
+        l->setBuddy(f);
+        if (z.sperre)
+            FeldSperreRegistrieren(f);
+        if (z.feld)
+            *z.feld = f;
+        if (z.labelZiel)
+            *z.labelZiel = l;
+        felder_.push_back(f);
+        gespeichert_.push_back(z.gespeichert);
+    }
+}
+
+void FeldZeilen::Stellen(int n) const
+{
+    for (TNumEdit* f : felder_)
+        f->setKommastellen(n);
+}
+
+void FeldZeilen::NeuSchreiben(const QString& maske) const
+{
+    for (std::size_t i = 0; i < felder_.size(); ++i)
+        TForm1::FeldRunden(felder_[i], gespeichert_[i], maske);
+}
