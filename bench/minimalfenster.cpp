@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <cstdio>
 
@@ -17,10 +16,12 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         QMainWindow::paintEvent(e);
+        // As the program's main window (TForm1::paintEvent): the start-up
+        // benchmark ends it once the first frame is painted.
         if (!erstesBild) {
             erstesBild = true;
             if (qEnvironmentVariableIsSet("MENSURA_BENCH_QUIT"))
-                QTimer::singleShot(0, qApp, &QApplication::quit);
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
     }
 };

@@ -233,5 +233,6 @@ Punkt FensterAufBildschirm(const Rechteck& fenster, const std::vector<Rechteck>&
     if (!naechster)
         return {fenster.links, fenster.oben};
     const Rechteck& s = *naechster;
-    return {static_cast<int>(Hinein(x, b, s.links, s.breite)), static_cast<int>(Hinein(y, h, s.oben, s.hoehe))};
+    return {static_cast<int>(Hinein(x, b, s.links, s.breite)),
+            static_cast<int>(Hinein(y, h, s.oben, s.hoehe))};
 }

@@ -22,16 +22,16 @@
 
 #include "drawing/druckziel.h"
 #include "drawing/schriften.h"
-#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
-#include "ui/fokus.h"
 #include "shell/formfarben.h"
 #include "shell/hilfe.h"
 #include "shell/inidatei.h"
 #include "shell/modul.h"
-#include "ui/meldungen.h"
 #include "shell/symbole.h"
 #include "shell/tbtnbottomdlg.h"
+#include "ui/fokus.h"
+#include "ui/meldungen.h"
+#include "ui/tnumedit.h"
 
 namespace {
 TForm1* dieInstanz = nullptr;
@@ -475,9 +475,9 @@ void TForm1::einstellungenLesen()
         bildschirme.push_back({r.x(), r.y(), r.width(), r.height()});
     }
     const QSize mass = size().expandedTo(sizeHint());
-    const Punkt p = FensterAufBildschirm({IniGanzzahl(inhalt, abschnitt, "LINKS", 64),
-                                          IniGanzzahl(inhalt, abschnitt, "OBEN", 87), mass.width(), mass.height()},
-                                         bildschirme);
+    const Rechteck gespeichert{IniGanzzahl(inhalt, abschnitt, "LINKS", 64),
+                               IniGanzzahl(inhalt, abschnitt, "OBEN", 87), mass.width(), mass.height()};
+    const Punkt p = FensterAufBildschirm(gespeichert, bildschirme);
     move(p.x, p.y);
     RundenClick(StartRundung(IniGanzzahl(inhalt, abschnitt, "RUNDEN", 3)));
     if (IniGanzzahl(inhalt, abschnitt, "WUNSCH", 1) == 0)

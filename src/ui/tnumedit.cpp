@@ -43,7 +43,6 @@ void TNumEdit::setKommastellen(int n)
 void TNumEdit::setMaxLength(int n)
 {
     maxLaenge_ = std::max(n, 0);
-    QLineEdit::setMaxLength(n);
 }
 
 qsizetype TNumEdit::frei() const
@@ -249,7 +248,8 @@ void TNumEdit::mouseDoubleClickEvent(QMouseEvent* e)
 {
     QLineEdit::mouseDoubleClickEvent(e);
     // The word would end at the decimal separator: a double click takes the whole number.
-    (void)e;
+    if (e->button() == Qt::LeftButton)
+        selectAll();
 }
 
 void TNumEdit::contextMenuEvent(QContextMenuEvent* e)
@@ -282,7 +282,8 @@ void TNumEdit::dropEvent(QDropEvent* e)
     }
     QMimeData gekuerzt;
     gekuerzt.setText(t.left(platz));
-    QDropEvent ersatz(e->position(), e->possibleActions(), &gekuerzt, e->buttons(), e->modifiers(), e->type());
+    QDropEvent ersatz(e->position(), e->possibleActions(), &gekuerzt, e->buttons(), e->modifiers(),
+                      e->type());
     ersatz.setDropAction(e->dropAction());
     QLineEdit::dropEvent(&ersatz);
     e->setDropAction(ersatz.dropAction());

@@ -111,8 +111,9 @@ bool TSpinButton::eventFilter(QObject* o, QEvent* e)
         return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const bool ohneZusatz = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const Haelfte h = k->key() == Qt::Key_Up ? Haelfte::Oben : k->key() == Qt::Key_Down ? Haelfte::Unten
-                                                                                        : Haelfte::Keine;
+    const Haelfte h = k->key() == Qt::Key_Up     ? Haelfte::Oben
+                      : k->key() == Qt::Key_Down ? Haelfte::Unten
+                                                 : Haelfte::Keine;
     if (h == Haelfte::Keine || !ohneZusatz || !isEnabled() || !isVisible())
         return QWidget::eventFilter(o, e);
     k->accept();

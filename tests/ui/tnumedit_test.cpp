@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
+#include "support/tastatur.h"
 #include "ui/fokus.h"
 #include "ui/meldungen.h"
-#include "support/tastatur.h"
+#include "ui/tnumedit.h"
 
 class TNumEditTest : public QObject {
     Q_OBJECT
@@ -248,7 +248,7 @@ void TNumEditTest::doppelklickWaehltDieGanzeZahl_data()
     QTest::addColumn<int>("zeichen"); // the character double-clicked
 
     QTest::newRow("on the places") << "27,713" << 4;
-    QTest::newRow("on the whole part") << "27,713" << 0;
+    QTest::newRow("on the whole number") << "27,713" << 0;
     QTest::newRow("on the separator") << "27,713" << 2;
     QTest::newRow("negative, on the places") << "-12,5" << 4;
     QTest::newRow("negative, on the minus") << "-12,5" << 0;
@@ -289,28 +289,31 @@ void TNumEditTest::hoechstlaengeNurFuerDenBenutzer_data()
     QTest::addColumn<QString>("text");
 
     const QString lang = QStringLiteral("1000000000000,0000000000"); // 1 km² in mm², 10 places: 24 characters
-    QTest::newRow("typed into a full field: refused")
-        << int(Weg::Tippen) << 5 << "12345" << -1 << 0 << "6"
-        << "12345";
+    QTest::newRow("typed into a full field: refused") << int(Weg::Tippen) << 5 << "12345" << -1 << 0 << "6"
+                                                      << "12345";
     QTest::newRow("typed into a full field at the start: refused")
         << int(Weg::Tippen) << 5 << "12345" << 0 << 0 << "6"
         << "12345";
-    QTest::newRow("typed over a selection of a full field") << int(Weg::Tippen) << 5 << "12345" << 0 << 1 << "9"
-                                                            << "92345";
-    QTest::newRow("typed up to the maximum, no further") << int(Weg::Tippen) << 5 << "123" << -1 << 0 << "4567"
-                                                         << "12345";
+    QTest::newRow("typed over a selection of a full field")
+        << int(Weg::Tippen) << 5 << "12345" << 0 << 1 << "9"
+        << "92345";
+    QTest::newRow("typed up to the maximum, no further")
+        << int(Weg::Tippen) << 5 << "123" << -1 << 0 << "4567"
+        << "12345";
     QTest::newRow("Ctrl+V cut to fit") << int(Weg::StrgV) << 6 << "12" << -1 << 0 << "345678"
                                        << "123456";
-    QTest::newRow("Ctrl+V over a selection cut to the room") << int(Weg::StrgV) << 5 << "12345" << 1 << 2 << "6789"
-                                                             << "16745";
+    QTest::newRow("Ctrl+V over a selection cut to the room")
+        << int(Weg::StrgV) << 5 << "12345" << 1 << 2 << "6789"
+        << "16745";
     QTest::newRow("Ctrl+V into a full field: nothing") << int(Weg::StrgV) << 3 << "123" << -1 << 0 << "4"
                                                        << "123";
     QTest::newRow("Shift+Insert cut to fit") << int(Weg::ShiftEinfg) << 6 << "12" << -1 << 0 << "345678"
                                              << "123456";
     QTest::newRow("main menu's paste cut to fit") << int(Weg::Menue) << 6 << "12" << -1 << 0 << "345678"
                                                   << "123456";
-    QTest::newRow("context menu's paste cut to fit") << int(Weg::Kontextmenue) << 6 << "12" << -1 << 0 << "345678"
-                                                     << "123456";
+    QTest::newRow("context menu's paste cut to fit")
+        << int(Weg::Kontextmenue) << 6 << "12" << -1 << 0 << "345678"
+        << "123456";
     QTest::newRow("dropped text cut to fit") << int(Weg::Ablegen) << 6 << "12" << -1 << 0 << "345678"
                                              << "123456";
     QTest::newRow("setText of 24 characters in a field of 23 kept whole")
@@ -322,8 +325,7 @@ void TNumEditTest::hoechstlaengeNurFuerDenBenutzer_data()
     QTest::newRow("program's over-long text: typed over one digit refused")
         << int(Weg::Tippen) << 23 << lang << 0 << 1 << "5" << lang;
     QTest::newRow("program's over-long text: pasted over three digits cut to fit")
-        << int(Weg::StrgV) << 23 << lang << 0 << 3 << "999"
-        << QStringLiteral("990000000000,0000000000");
+        << int(Weg::StrgV) << 23 << lang << 0 << 3 << "999" << QStringLiteral("990000000000,0000000000");
 }
 
 void TNumEditTest::hoechstlaengeNurFuerDenBenutzer()

@@ -222,8 +222,8 @@ void TSpinButtonTest::pfeiltastenImFeld_data()
                                                    {Qt::Key_Down, Qt::KeypadModifier}}
                                    << 1 << 1 << 0;
     QTest::newRow("other keys untouched")
-        << true << false
-        << QList<Taste>{{Qt::Key_PageUp, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_F5, {}}} << 0 << 0 << 3;
+        << true << false << QList<Taste>{{Qt::Key_PageUp, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_F5, {}}} << 0
+        << 0 << 3;
     QTest::newRow("arrows with Ctrl or Shift untouched")
         << true << false << QList<Taste>{{Qt::Key_Up, Qt::ControlModifier}, {Qt::Key_Down, Qt::ShiftModifier}}
         << 0 << 0 << -1;

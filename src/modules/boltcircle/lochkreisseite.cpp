@@ -12,15 +12,15 @@
 
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
-#include "shell/listenbuch.h"
-#include "shell/seitenbau.h"
-#include "ui/feldsperre.h"
 #include "numedit/rechenfehler.h"
-#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
-#include "ui/meldungen.h"
+#include "shell/listenbuch.h"
+#include "shell/seitenbau.h"
 #include "shell/tform1.h"
+#include "ui/feldsperre.h"
+#include "ui/meldungen.h"
+#include "ui/tnumedit.h"
 #include "ui/tspinbutton.h"
 
 using namespace Seitenbau;
@@ -68,10 +68,11 @@ std::optional<DruckPlan> LochkreisSeite::Druck() const
     p.labelDruck = "Lochkreis";
     p.option = "Mit Text Ausdrucken";
     p.optionSichtbar = mitListe;
-    p.erklaerung = mitListe ? "Wenn Sie zur Grafik auch den Text Lochkreis ausdrucken wollen, müßen Sie diese "
-                              "Option einschalten."
-                            : "Wenn Sie auch den Text zum Lochkreis ausdrucken wollen, müßen Sie nach einer "
-                              "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
+    p.erklaerung = mitListe
+                       ? "Wenn Sie zur Grafik auch den Text Lochkreis ausdrucken wollen, müßen Sie diese "
+                         "Option einschalten."
+                       : "Wenn Sie auch den Text zum Lochkreis ausdrucken wollen, müßen Sie nach einer "
+                         "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
     p.routine = "LochkreisDrucken";
     p.zeilen = {
         {DruckRechts("Duchmesser D", 139, 35), Num_GL_D},
@@ -101,10 +102,10 @@ void LochkreisSeite::seiteAnlegen()
 
     zeilen_.Anlegen(s,
                     {
-                        {&Num_GL_D, "Num_GL_D", "Label15", "Durchmesser D", 466, 56, 405, 72, 205, 22, 23, 3, false,
-                         true, &zustand_.LK_D},
-                        {&Num_GL_Alpha, "Num_GL_Alpha", "Label_GL_Alpha", "Winkel Alpha", 470, 104, 405, 120, 205,
-                         22, 23, 3, false, true, &zustand_.LK_Alpha, true, true, &Label_GL_Alpha},
+                        {&Num_GL_D, "Num_GL_D", "Label15", "Durchmesser D", 466, 56, 405, 72, 205, 22, 23, 3,
+                         false, true, &zustand_.LK_D},
+                        {&Num_GL_Alpha, "Num_GL_Alpha", "Label_GL_Alpha", "Winkel Alpha", 470, 104, 405, 120,
+                         205, 22, 23, 3, false, true, &zustand_.LK_Alpha, true, true, &Label_GL_Alpha},
                     },
                     feldSchrift);
     Num_GL_D->OnExit = [this] { Check_GLochkreis(); };
@@ -118,6 +119,7 @@ void LochkreisSeite::seiteAnlegen()
     Num_GL_Chi->OnExit = [this] { Num_GL_ChiExit(); };
     SpinButton_GL_Chi->OnDownClick = [this] { SpinButton_GL_ChiDownClick(); };
     SpinButton_GL_Chi->OnUpClick = [this] { SpinButton_GL_ChiUpClick(); };
+    SpinButton_GL_Chi->TastenVon(Num_GL_Chi); // Up and Down in the field step it
 
     Num_GL_Anzahl =
         Feld(s, "Num_GL_Anzahl", 520, 207, 61, 26, 3, 0, false, false, SeitenSchrift("System", 19, true));
@@ -131,12 +133,14 @@ void LochkreisSeite::seiteAnlegen()
     Num_GL_Anzahl->OnKeyPress = [this](char16_t& k) { Num_GL_AnzahlKeyPress(k); };
     SpinButton_GL_Anzahl->OnDownClick = [this] { SpinButton_GL_AnzahlDownClick(); };
     SpinButton_GL_Anzahl->OnUpClick = [this] { SpinButton_GL_AnzahlUpClick(); };
+    SpinButton_GL_Anzahl->TastenVon(Num_GL_Anzahl);
 
     buch_ = std::make_unique<ListenBuch>(
         form_, s,
-        ListenBuch::Namen{"Notebook_Lochkreis", "Koordinaten_GL", "PaintBox_Lochkreis", "Lochkreis", "Memo_GL",
-                          "Koordinaten der Löcher", "RadioBut_GL_Ein", "RadioBut_GL_Aus", "PaintBox_GL_XY",
-                          "Skizze des Lochkreises", "Button_GL_Grafik", "Button_GL_Text", "ButtonXY_GL_Lochkreis"},
+        ListenBuch::Namen{"Notebook_Lochkreis", "Koordinaten_GL", "PaintBox_Lochkreis", "Lochkreis",
+                          "Memo_GL", "Koordinaten der Löcher", "RadioBut_GL_Ein", "RadioBut_GL_Aus",
+                          "PaintBox_GL_XY", "Skizze des Lochkreises", "Button_GL_Grafik", "Button_GL_Text",
+                          "ButtonXY_GL_Lochkreis"},
         [this] { Button_GL_TextClick(); });
     Notebook_Lochkreis = buch_->Buch;
     PaintBox_Lochkreis = buch_->Grafik;

@@ -12,15 +12,15 @@
 
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
-#include "shell/listenbuch.h"
-#include "shell/seitenbau.h"
-#include "ui/feldsperre.h"
 #include "numedit/rechenfehler.h"
-#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
-#include "ui/meldungen.h"
+#include "shell/listenbuch.h"
+#include "shell/seitenbau.h"
 #include "shell/tform1.h"
+#include "ui/feldsperre.h"
+#include "ui/meldungen.h"
+#include "ui/tnumedit.h"
 #include "ui/tspinbutton.h"
 
 using namespace Seitenbau;
@@ -70,10 +70,11 @@ std::optional<DruckPlan> VieleckSeite::Druck() const
     p.labelDruck = "Regelmäßiges N-Eck";
     p.option = "Mit Text Ausdrucken";
     p.optionSichtbar = mitListe;
-    p.erklaerung = mitListe ? "Wenn Sie zur Grafik auch den Text zum N-Eck ausdrucken wollen, müßen Sie diese "
-                              "Option einschalten."
-                            : "Wenn Sie auch den Text zum N-Eck ausdrucken wollen, müßen Sie nach einer "
-                              "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
+    p.erklaerung = mitListe
+                       ? "Wenn Sie zur Grafik auch den Text zum N-Eck ausdrucken wollen, müßen Sie diese "
+                         "Option einschalten."
+                       : "Wenn Sie auch den Text zum N-Eck ausdrucken wollen, müßen Sie nach einer "
+                         "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
     p.routine = "N_ECKDrucken";
     p.zeilen = {
         {DruckRechts("Duchmesser D", 139, 10), Num_nDurchmesser},
@@ -107,21 +108,20 @@ void VieleckSeite::seiteAnlegen()
     Rahmen(s, "Bevel5", 406, 248, 203, 41, true);
     Rahmen(s, "Bevel4", 406, 296, 203, 41, true);
 
-    zeilen_.Anlegen(
-        s,
-        {
-            {&Num_nDurchmesser, "Num_nDurchmesser", "Label1", "Durchmesser D", 466, 8, 405, 24, 205, 22, 23, 3,
-             false, true, &zustand_.Eck_D},
-            {&Num_nInnkreis, "Num_nInnkreis", "Label10", "d  oder Schlüsselweite", 450, 56, 405, 72, 205, 22, 23,
-             3, false, true, &zustand_.Eck_d},
-            {&Num_nAlpha, "Num_nAlpha", "Label8", "Winkel Alpha", 470, 104, 405, 120, 205, 22, 23, 3, false, true,
-             &zustand_.Eck_Alpha, true},
-            {&Num_nSehne, "Num_nSehne", "Label9", "Sehnenlänge S", 468, 152, 405, 168, 205, 22, 23, 3, false, true,
-             &zustand_.Eck_Sehne, true},
-            {&Num_nFlaeche, "Num_nFlaeche", "Label11", "Fläche A", 483, 200, 405, 216, 205, 22, 23, 3, false, true,
-             &zustand_.Eck_Flaeche, true},
-        },
-        feldSchrift);
+    zeilen_.Anlegen(s,
+                    {
+                        {&Num_nDurchmesser, "Num_nDurchmesser", "Label1", "Durchmesser D", 466, 8, 405, 24,
+                         205, 22, 23, 3, false, true, &zustand_.Eck_D},
+                        {&Num_nInnkreis, "Num_nInnkreis", "Label10", "d  oder Schlüsselweite", 450, 56, 405,
+                         72, 205, 22, 23, 3, false, true, &zustand_.Eck_d},
+                        {&Num_nAlpha, "Num_nAlpha", "Label8", "Winkel Alpha", 470, 104, 405, 120, 205, 22, 23,
+                         3, false, true, &zustand_.Eck_Alpha, true},
+                        {&Num_nSehne, "Num_nSehne", "Label9", "Sehnenlänge S", 468, 152, 405, 168, 205, 22,
+                         23, 3, false, true, &zustand_.Eck_Sehne, true},
+                        {&Num_nFlaeche, "Num_nFlaeche", "Label11", "Fläche A", 483, 200, 405, 216, 205, 22,
+                         23, 3, false, true, &zustand_.Eck_Flaeche, true},
+                    },
+                    feldSchrift);
     Num_nDurchmesser->OnExit = [this] { Check_nBerechnen(); };
     Num_nInnkreis->OnExit = [this] { Check_nBerechnen(); };
 
@@ -134,6 +134,7 @@ void VieleckSeite::seiteAnlegen()
     Num_nChi->OnExit = [this] { Num_nChiExit(); };
     SpinButton_nChi->OnDownClick = [this] { SpinButton_nChiDownClick(); };
     SpinButton_nChi->OnUpClick = [this] { SpinButton_nChiUpClick(); };
+    SpinButton_nChi->TastenVon(Num_nChi); // Up and Down in the field step it
 
     // The count of corners.
     Num_nAnzahl = Feld(s, "Num_nAnzahl", 520, 303, 61, 26, 3, 0, false, false, timesFett);
@@ -147,13 +148,15 @@ void VieleckSeite::seiteAnlegen()
     Num_nAnzahl->OnKeyPress = [this](char16_t& k) { Num_nAnzahlKeyPress(k); };
     SpinButton_nAnzahl->OnDownClick = [this] { SpinButton_nAnzahlDownClick(); };
     SpinButton_nAnzahl->OnUpClick = [this] { SpinButton_nAnzahlUpClick(); };
+    SpinButton_nAnzahl->TastenVon(Num_nAnzahl);
 
     // The sub-page book on the left.
     buch_ = std::make_unique<ListenBuch>(
         form_, s,
-        ListenBuch::Namen{"NotebookN_Eck", "Koordinaten_nEck", "PaintBox_nGrafik", "Regelmäßiges Vieleck", "Memo1",
-                          "Koordinaten der Ecken", "RadioButton2", "RadioButton1", "PaintBox_nKoordi",
-                          "Skizze des Vielecks", "Button_nGrafik", "Button_nText", "Button_nX_Y"},
+        ListenBuch::Namen{"NotebookN_Eck", "Koordinaten_nEck", "PaintBox_nGrafik", "Regelmäßiges Vieleck",
+                          "Memo1", "Koordinaten der Ecken", "RadioButton2", "RadioButton1",
+                          "PaintBox_nKoordi", "Skizze des Vielecks", "Button_nGrafik", "Button_nText",
+                          "Button_nX_Y"},
         [this] { Button_nTextClick(); });
     NotebookN_Eck = buch_->Buch;
     NotebookN_Eck->setFont(times);

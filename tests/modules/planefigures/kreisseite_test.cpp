@@ -13,6 +13,7 @@
 #include "drawing/druckziel.h"
 #include "drawing/paintbox.h"
 #include "drawing/qtcanvas.h"
+#include "modules/planefigures/kreisfiguren.h"
 #include "shell/hilfe.h"
 #include "support/testumgebung.h"
 
@@ -120,6 +121,21 @@ bool RotNahe(TestUmgebung& env, int x, int y)
     return false;
 }
 
+// What a drawing paints red: each red operation with its points.
+QStringList RoteSchritte(const Aufzeichnung& a)
+{
+    QStringList r;
+    for (const auto& e : a.schritte)
+        if (e.pen.farbe == clRed || (e.art == Zeichenschritt::Art::FloodFill && e.brush.farbe == clRed))
+            r << QStringLiteral("%1:%2,%3,%4,%5")
+                     .arg(int(e.art))
+                     .arg(e.p[0])
+                     .arg(e.p[1])
+                     .arg(e.p[2])
+                     .arg(e.p[3]);
+    return r;
+}
+
 } // namespace
 
 class KreisseiteTest : public QObject {
@@ -137,6 +153,8 @@ private slots:
     void uebergrosseWerte_data();
     void uebergrosseWerte();
     void markeBeimBetreten();
+    void markeNachModulwechsel_data();
+    void markeNachModulwechsel();
     void druckfiguren();
     void bilder();
 };
@@ -544,6 +562,53 @@ void KreisseiteTest::markeBeimBetreten()
     const QImage vorher = box->bild();
     Spiele(env, QStringLiteral("@NumEdit_Kreis_Flaeche @NumEdit_Kreis_Umfang"));
     QCOMPARE(box->bild(), vorher);
+}
+
+void KreisseiteTest::markeNachModulwechsel_data()
+{
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<QString>("ablauf");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<int>("marke"); // ring: 1 outer, 2 inner, 3 area; rectangle and parallelogram: the row
+
+    // The focus lands in the field it had, or on it after the NEU button went away:
+    // the figure shows that field's quantity red all the same.
+    QTest::newRow("Kreis gerechnet, dann Kreisring")
+        << 5 << u"100 <Enter>"_s << 6 << u"NumEdit_Kreis_D"_s << 1;
+    QTest::newRow("Rechteck in b, dann Kreisring")
+        << 7 << u"@NumEdit_Kreis_D"_s << 6 << u"NumEdit_Kreis_D"_s << 1;
+    QTest::newRow("Kreisring gerechnet, dann Rechteck")
+        << 6 << u"10 <Tab> 6 <Tab>"_s << 7 << u"NumEditReck_a"_s << 1;
+    QTest::newRow("Rechteck in L, dann Parallelogramm")
+        << 7 << u"@NumEdit_Kreis_Flaeche @NumEditReck_a"_s << 8 << u"NumEditReck_a"_s << 1;
+}
+
+void KreisseiteTest::markeNachModulwechsel()
+{
+    QFETCH(int, vorher);
+    QFETCH(QString, ablauf);
+    QFETCH(int, modus);
+    QFETCH(QString, fokus);
+    QFETCH(int, marke);
+    TestUmgebung env;
+    env.auswaehlen(vorher);
+    Spiele(env, ablauf);
+    env.auswaehlen(modus);
+    QCOMPARE(env.fokusName(), fokus);
+
+    auto* box = env.feld<TPaintBox>("PaintBoxKreis");
+    Aufzeichnung gezeigt(box->width(), box->height());
+    box->OnPaint(gezeigt);
+    Aufzeichnung erwartet(box->width(), box->height());
+    if (modus == 6)
+        Ring_Zeichnen(erwartet, box->width(), box->height(), marke != 2, marke != 1, nullptr);
+    else if (modus == 7)
+        Rechteck_Zeichnen(erwartet, box->width(), box->height(), marke, nullptr);
+    else
+        Raute_Zeichnen(erwartet, box->width(), box->height(), marke, nullptr);
+    QVERIFY(!RoteSchritte(erwartet).isEmpty());
+    QCOMPARE(RoteSchritte(gezeigt), RoteSchritte(erwartet));
 }
 
 void KreisseiteTest::druckfiguren()

@@ -14,8 +14,8 @@
 #include "drawing/paintbox.h"
 #include "modules/polygon/vieleckseite.h"
 #include "numedit/zahltext.h"
-#include "ui/tspinbutton.h"
 #include "support/testumgebung.h"
+#include "ui/tspinbutton.h"
 
 namespace {
 
@@ -67,6 +67,8 @@ private slots:
     void anzahlBeimTippen();
     void neuRechnenAusDemGezeigtenD();
     void spinKnoepfe();
+    void pfeiltasten_data();
+    void pfeiltasten();
     void liste();
     void listeFolgtDerAnzahlOhneDenFokus();
     void rundung();
@@ -246,6 +248,41 @@ void VieleckSeiteTest::spinKnoepfe()
     Drehen(chi, false);
     QCOMPARE(c->text(), QStringLiteral("-90,00"));
     QCOMPARE(env.feld("Num_nAlpha")->text(), QStringLiteral("120,000")); // chi changes no result
+}
+
+void VieleckSeiteTest::pfeiltasten_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<int>("hoch");
+    QTest::addColumn<int>("runter");
+    QTest::addColumn<QString>("text");
+
+    // Up and Down in the count and angle fields step the spin button, as its halves do.
+    QTest::newRow("Vieleck Anzahl") << 1 << QStringLiteral("Num_nAnzahl") << 2 << 0 << QStringLiteral("8");
+    QTest::newRow("Vieleck Chi") << 1 << QStringLiteral("Num_nChi") << 3 << 1 << QStringLiteral("2,00");
+    QTest::newRow("Lochkreis Anzahl")
+        << 2 << QStringLiteral("Num_GL_Anzahl") << 0 << 2 << QStringLiteral("4");
+    QTest::newRow("Lochkreis Chi") << 2 << QStringLiteral("Num_GL_Chi") << 0 << 1 << QStringLiteral("29,00");
+}
+
+void VieleckSeiteTest::pfeiltasten()
+{
+    QFETCH(int, modus);
+    QFETCH(QString, feld);
+    QFETCH(int, hoch);
+    QFETCH(int, runter);
+    QFETCH(QString, text);
+    TestUmgebung env;
+    env.auswaehlen(modus);
+    TNumEdit* f = env.feld(feld.toLatin1().constData());
+    env.klick(f);
+    QCOMPARE(env.fokusName(), feld);
+    for (int i = 0; i < hoch; ++i)
+        env.taste(Qt::Key_Up);
+    for (int i = 0; i < runter; ++i)
+        env.taste(Qt::Key_Down);
+    QCOMPARE(f->text(), text);
 }
 
 void VieleckSeiteTest::liste()
