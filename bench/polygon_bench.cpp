@@ -12,8 +12,8 @@
 #include "modules/polygon/vieleckseite.h"
 #include "modules/polygon/vieleckzeichnung.h"
 #include "numedit/zahltext.h"
-#include "ui/tspinbutton.h"
 #include "support/testumgebung.h"
+#include "ui/tspinbutton.h"
 
 namespace {
 

@@ -46,8 +46,7 @@ DruckInhalt DruckInhaltAus(const DruckPlan& plan, std::function<void(Canvas&)> f
     if (option)
         for (const auto& z : plan.optionsZeilen)
             i.zusatzZeilen.push_back(kasten(z, text));
-    const bool mitListe =
-        plan.liste == DruckListe::Immer || (plan.liste == DruckListe::MitOption && option);
+    const bool mitListe = plan.liste == DruckListe::Immer || (plan.liste == DruckListe::MitOption && option);
     if (mitListe && plan.memo)
         i.liste = [memo = plan.memo] { return MemoZeilen(memo); };
     return i;

@@ -18,17 +18,17 @@
 #include <QTextEdit>
 #include <exception>
 
+#include "drawing/druckziel.h"
+#include "drawing/papier.h"
 #include "drawing/schriften.h"
-#include "ui/tnumedit.h"
 #include "printing/druckerseiten.h"
 #include "printing/druckplan.h"
 #include "shell/formfarben.h"
 #include "shell/hilfe.h"
-#include "ui/meldungen.h"
 #include "shell/modul.h"
 #include "shell/tform1.h"
-#include "drawing/druckziel.h"
-#include "drawing/papier.h"
+#include "ui/meldungen.h"
+#include "ui/tnumedit.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
-#include "ui/tnumedit.h"
 #include "shell/tform1.h"
+#include "ui/tnumedit.h"
 #include "ui/tspinbutton.h"
 
 namespace Seitenbau {

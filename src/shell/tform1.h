@@ -112,7 +112,7 @@ public:
     void AllesMakieren1Click();
 
     // --- extras and printing ---
-    void Umkreis1Click(); // the active module's extra view
+    void Umkreis1Click();                 // the active module's extra view
     std::function<void()> DruckenHandler; // the print dialog (set by printing)
 
     // --- menus ---

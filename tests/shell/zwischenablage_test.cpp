@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "ui/feldsperre.h"
 #include "numedit/zahltext.h"
 #include "support/testumgebung.h"
+#include "ui/feldsperre.h"
 
 class ZwischenablageTest : public QObject {
     Q_OBJECT

@@ -9,10 +9,10 @@
 #include "drawing/druckziel.h"
 #include "drawing/papier.h"
 #include "modules/module.h"
-#include "ui/feldsperre.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
 #include "shell/tbtnbottomdlg.h"
+#include "ui/feldsperre.h"
 
 namespace {
 int antwortId = IDOK;

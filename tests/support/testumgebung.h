@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "ui/tnumedit.h"
-#include "ui/meldungen.h"
 #include "shell/modul.h"
 #include "shell/tform1.h"
+#include "ui/meldungen.h"
+#include "ui/tnumedit.h"
 
 // A module of the test's making: each step runs what the test hangs on it.
 struct TestModul : Modul {

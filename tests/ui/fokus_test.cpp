@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/tnumedit.h"
 #include "numedit/zahltext.h"
+#include "support/tastatur.h"
 #include "ui/fokus.h"
 #include "ui/meldungen.h"
-#include "support/tastatur.h"
+#include "ui/tnumedit.h"
 
 namespace {
 enum class Weg { Klick, Tab, Enter, Code, ShiftTab };

@@ -83,18 +83,19 @@ void KreisSeite::Anlegen()
         z.labelZiel = lab;
         return z;
     };
-    zeilen_.Anlegen(seite_,
-                    {
-                        zeile(&NumEditReck_a, "NumEditReck_a", "LabelReck_A", "Länge L", 465, 0, &LabelReck_A),
-                        zeile(&NumEdit_Kreis_D, "NumEdit_Kreis_D", "LabelKreis_D", "Durchmesser D", 444, 1,
-                              &LabelKreis_D),
-                        zeile(&NumEdit_Kreis_Umfang, "NumEdit_Kreis_Umfang", "LabelKreis_Umfang", "Umfang", 464, 2,
-                              &LabelKreis_Umfang),
-                        zeile(&NumEdit_Kreis_Flaeche, "NumEdit_Kreis_Flaeche", "LabelKreis_Flaeche", "Fläche", 468,
-                              3, &LabelKreis_Flaeche),
-                        zeile(&NumEditUmfang, "NumEditUmfang", "LabelUmfang", "Umfang", 464, 4, &LabelUmfang),
-                    },
-                    ProgrammSchrift(QStringLiteral("MS Sans Serif"), 10, true));
+    zeilen_.Anlegen(
+        seite_,
+        {
+            zeile(&NumEditReck_a, "NumEditReck_a", "LabelReck_A", "Länge L", 465, 0, &LabelReck_A),
+            zeile(&NumEdit_Kreis_D, "NumEdit_Kreis_D", "LabelKreis_D", "Durchmesser D", 444, 1,
+                  &LabelKreis_D),
+            zeile(&NumEdit_Kreis_Umfang, "NumEdit_Kreis_Umfang", "LabelKreis_Umfang", "Umfang", 464, 2,
+                  &LabelKreis_Umfang),
+            zeile(&NumEdit_Kreis_Flaeche, "NumEdit_Kreis_Flaeche", "LabelKreis_Flaeche", "Fläche", 468, 3,
+                  &LabelKreis_Flaeche),
+            zeile(&NumEditUmfang, "NumEditUmfang", "LabelUmfang", "Umfang", 464, 4, &LabelUmfang),
+        },
+        ProgrammSchrift(QStringLiteral("MS Sans Serif"), 10, true));
     NumEditUmfang->setEntertaste(false);
 
     NumEditReck_a->OnExit = [this] { NumEditReck_aExit(); };

@@ -34,8 +34,8 @@ void ViereckModul::Rechnen(TNumEdit* sender)
     const bool rechteck = art_ == Art::Rechteck;
     const ViereckEingabe e{s.NumEditReck_a->Wert(), s.NumEdit_Kreis_D->Wert(), s.NumEdit_Kreis_Umfang->Wert(),
                            s.NumEdit_Kreis_Flaeche->Wert(), s.NumEditUmfang->Wert()};
-    const ViereckAusgang aus = rechteck ? Rechteck_Berechnen(s.z.viereck, Berechnet, e)
-                                        : Raute_Berechnen(s.z.viereck, Berechnet, e);
+    const ViereckAusgang aus =
+        rechteck ? Rechteck_Berechnen(s.z.viereck, Berechnet, e) : Raute_Berechnen(s.z.viereck, Berechnet, e);
     if (aus.hinweis)
         Hinweis(QString::fromUtf8(aus.hinweis));
     auto fehler = [&] {
@@ -105,8 +105,10 @@ std::optional<DruckPlan> ViereckModul::Druck() const
     p.routine = rechteck ? "RechteckDrucken" : "RauteDrucken";
     p.zeilen = {
         {DruckRechts("Länge L", 144, 25), s.NumEditReck_a},
-        {rechteck ? DruckRechts("Breite b", 144, 40) : DruckRechts("Seitenlänge L1", 139, 40), s.NumEdit_Kreis_D},
-        {rechteck ? DruckRechts("Eckenmaß e", 139, 55) : DruckRechts("Breite b", 144, 55), s.NumEdit_Kreis_Umfang},
+        {rechteck ? DruckRechts("Breite b", 144, 40) : DruckRechts("Seitenlänge L1", 139, 40),
+         s.NumEdit_Kreis_D},
+        {rechteck ? DruckRechts("Eckenmaß e", 139, 55) : DruckRechts("Breite b", 144, 55),
+         s.NumEdit_Kreis_Umfang},
         {DruckRechts("Fläche", 145, 70), s.NumEdit_Kreis_Flaeche},
         {DruckRechts("Umfang", 145, 85), s.NumEditUmfang},
     };

@@ -6,7 +6,9 @@
 class ViereckModul : public KreisseitenModul {
 public:
     enum class Art { Rechteck, Parallelogramm };
-    ViereckModul(std::shared_ptr<KreisSeite> seite, Art art) : KreisseitenModul(std::move(seite)), art_(art) {}
+    ViereckModul(std::shared_ptr<KreisSeite> seite, Art art) : KreisseitenModul(std::move(seite)), art_(art)
+    {
+    }
 
     void Auswahl() override; // SpeedRechteckClick, SpeedRauteClick
     void Zeichnen(Canvas& c, const Papier* papier) override;

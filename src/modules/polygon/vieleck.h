@@ -44,4 +44,3 @@ long double EckAnzahlBegrenzt(long double wert);
 // maske: the current rounding's mask; trenner: Dezimaltrenner.
 std::vector<std::string> Vieleck_Liste(double n, double chi, double D, double Xm, double Ym,
                                        std::string_view maske, char trenner, bool nummerieren);
-

@@ -11,8 +11,8 @@
 #include "drawing/aufzeichnung.h"
 #include "drawing/druckziel.h"
 #include "modules/boltcircle/lochkreisseite.h"
-#include "ui/tspinbutton.h"
 #include "support/testumgebung.h"
+#include "ui/tspinbutton.h"
 
 namespace {
 

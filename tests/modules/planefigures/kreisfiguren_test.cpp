@@ -39,10 +39,7 @@ Farbe Textfarbe(const Aufzeichnung& a, const char* t)
 
 class Figuren : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        PixelProMm_X = PixelProMm_Y = 0;
-    }
+    void TearDown() override { PixelProMm_X = PixelProMm_Y = 0; }
     void AufPapier(double px, double py)
     {
         PixelProMm_X = px;
