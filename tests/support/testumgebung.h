@@ -15,8 +15,13 @@
 struct TestModul : Modul {
     std::function<void()> auswahl;
     std::function<void(const QString& maske, int n, bool aktiv)> rundung;
+    std::function<void(Canvas&, const Papier*)> zeichnen;
+    std::optional<DruckPlan> druck;
+    QString extraTitel;
+    bool zehnStellen = false;
     int angelegt = 0;
     int ausgewaehlt = 0;
+    int extraGezeigt = 0;
     void Anlegen() override { ++angelegt; }
     void Auswahl() override
     {
@@ -30,7 +35,15 @@ struct TestModul : Modul {
         if (rundung)
             rundung(maske, n, aktiv);
     }
-    void Zeichnen(Canvas&, const Papier*) override {}
+    void Zeichnen(Canvas& c, const Papier* papier) override
+    {
+        if (zeichnen)
+            zeichnen(c, papier);
+    }
+    std::optional<DruckPlan> Druck() const override { return druck; }
+    QString ExtraTitel() const override { return extraTitel; }
+    bool ZehnStellen() const override { return zehnStellen; }
+    void ExtraZeigen() override { ++extraGezeigt; }
 };
 // The figure of module m on paper with the printer's resolution of the moment
 // (PixelProMm_X, PixelProMm_Y); empty when there is no module m.
