@@ -153,6 +153,7 @@ private slots:
     void uebergrosseWerte_data();
     void uebergrosseWerte();
     void markeBeimBetreten();
+    void langesErgebnisBleibtGanz();
     void markeNachModulwechsel_data();
     void markeNachModulwechsel();
     void druckfiguren();
@@ -562,6 +563,21 @@ void KreisseiteTest::markeBeimBetreten()
     const QImage vorher = box->bild();
     Spiele(env, QStringLiteral("@NumEdit_Kreis_Flaeche @NumEdit_Kreis_Umfang"));
     QCOMPARE(box->bild(), vorher);
+}
+
+void KreisseiteTest::langesErgebnisBleibtGanz()
+{
+    // A result longer than the field's 23 characters shows all its places:
+    // the maximum length limits only what is typed.
+    TestUmgebung env;
+    env.auswaehlen(5);
+    env.form().RundenClick(8);
+    Spiele(env, u"123456789 <Enter>"_s);
+    const QString flaeche = env.feld("NumEdit_Kreis_Flaeche")->text();
+    QCOMPARE(flaeche.size(), 26);
+    QVERIFY2(flaeche.startsWith(u"11970707957677210,"_s), qPrintable(flaeche));
+    QCOMPARE(flaeche.size() - flaeche.indexOf(QLatin1Char(',')) - 1, 8);
+    QCOMPARE(env.feld("NumEdit_Kreis_Flaeche")->maxLength(), 23);
 }
 
 void KreisseiteTest::markeNachModulwechsel_data()
