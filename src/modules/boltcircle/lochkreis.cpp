@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modules/polygon/vieleck.h"
 #include "modules/punktliste.h"
 #include "numedit/grad.h"
 #include "numedit/rechenfehler.h"

@@ -1,7 +1,9 @@
 #pragma once
 // The bolt circle's figures: the holes on their circle (screen and paper) and
 // the fixed sketch of its quantities.
-#include "modules/polygon/vieleckzeichnung.h"
+#include "drawing/kreispunkte.h"
+
+class Canvas;
 
 struct LochFigur {
     long double anzahl = 6; // Wert of the count field
