@@ -1,5 +1,7 @@
 #include "modules/steel/profilliste.h"
 
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -64,6 +66,15 @@ void ProfilListe::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton)
         return;
     QListWidget::mouseReleaseEvent(e);
+}
+
+void ProfilListe::focusInEvent(QFocusEvent* e)
+{
+    const bool ohneWahl = !currentIndex().isValid();
+    QListWidget::focusInEvent(e);
+    // Tabbed into with nothing chosen: the first arrow key chooses the first item.
+    if (ohneWahl && ItemIndex() < 0)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ProfilListe::keyPressEvent(QKeyEvent* e)

@@ -241,7 +241,7 @@ void TraegerSeite::PaintBoxKgPaint(Canvas& c)
 void TraegerSeite::Zeichnen(Canvas& c, const Papier* papier)
 {
     // The sketch is for the screen only: the module prints nothing.
-    if (papier)
+    if (papier || !PaintBoxKg)
         return;
     ::PaintBoxKgPaint(c, PaintBoxKg->width(), PaintBoxKg->height(), ListBox1->ItemIndex());
 }

@@ -139,6 +139,7 @@ private slots:
     void familieFuelltDieGroessen_data();
     void familieFuelltDieGroessen();
     void strgKlickWaehltNichtAb();
+    void tastaturInDenListen();
     void zugang();
     void skizzeAufDemSchirm();
     void bilder();
@@ -348,6 +349,31 @@ void TraegerSeiteTest::strgKlickWaehltNichtAb()
     QCOMPARE(Label(env), KgText("22,400"));
     QCOMPARE(env.feld("NumEditGewichtMeter")->text(), QString());
     QCOMPARE(env.fokusName(), u"NumEditGewichtMeter"_s);
+}
+
+void TraegerSeiteTest::tastaturInDenListen()
+{
+    // Families and sizes chosen with the keys alone, from the first item on.
+    TestUmgebung env;
+    env.auswaehlen(4);
+    ProfilListe* familien = Liste(env, "ListBox1");
+    ProfilListe* groessen = Liste(env, "ListBox2");
+    Spiele(env, u"<S-Tab> <S-Tab>"_s);
+    QCOMPARE(env.fokusName(), u"ListBox1"_s);
+    Spiele(env, u"<Down>"_s);
+    QCOMPARE(familien->ItemIndex(), 0);
+    QCOMPARE(groessen->count(), 18);
+    QCOMPARE(groessen->item(0)->text(), u"80"_s);
+    Spiele(env, u"<Down> <Enter>"_s);
+    QCOMPARE(familien->ItemIndex(), 1);
+    QCOMPARE(env.fokusName(), u"ListBox2"_s);
+    Spiele(env, u"<Down>"_s);
+    QCOMPARE(groessen->ItemIndex(), 0);
+    QCOMPARE(Label(env), KgText("6,000"));
+    QCOMPARE(env.fokusName(), u"ListBox2"_s);
+    Spiele(env, u"<Enter> 2 <Enter>"_s);
+    QCOMPARE(env.feld("NumEditGewichErgebniss")->text(), u"12,00"_s);
+    QCOMPARE(env.fokusName(), u"Button_GewichtNeu"_s);
 }
 
 void TraegerSeiteTest::zugang()
