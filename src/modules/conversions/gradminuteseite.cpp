@@ -145,6 +145,10 @@ void GradMinuteSeite::NumEditGtoM_GradChange()
 
 void GradMinuteSeite::ButtonUmwandelnClick()
 {
+    // A result stays as it is until NEU: converted again, the decimal side would be
+    // taken for the degree side and its angle replaced by the degree side's, 0.
+    if (Berechnet == 1)
+        return;
     if (!(NumEditGtoM_Dezi->Wert() > 0 || NumEditGtoM_Grad->Wert() > 0 || NumEditGtoM_Minute->Wert() > 0 ||
           NumEditGtoM_Sekunde->Wert() > 0))
         return;
