@@ -3,6 +3,7 @@
 // here), absurd input and the printed page.
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -425,9 +426,14 @@ void EinheitenSeiteTest::druck()
     QVERIFY(!plan->optionSichtbar);
     QVERIFY(plan->erklaerung.empty());
     QVERIFY(!plan->figur);
+    TForm2* dialog = TForm2::instanz();
+    dialog->FormShow();
+    QCOMPARE(dialog->LabelDruck->text(), u"Einheitenumrechnung"_s);
+    QVERIFY(dialog->CheckBoxDrucker1->isHidden());
+    QVERIFY(dialog->LabelDruck2->isHidden());
 
     DruckAufzeichnung seiten;
-    QVERIFY(TForm2::instanz()->DruckenAuf(seiten));
+    QVERIFY(dialog->DruckenAuf(seiten));
     QCOMPARE(seiten.seitenAnzahl(), 1);
     const QStringList labels = LabelTexte(env);
     const QStringList werte = Texte(env);
@@ -450,7 +456,7 @@ void EinheitenSeiteTest::druck()
 
 void EinheitenSeiteTest::bilder()
 {
-    // With MENSURA_BILDER=<folder> the page is saved per kind, and the units page printed to a PDF file.
+    // With MENSURA_BILDER=<folder> the page is saved per kind, and each printed to a PDF file.
     const QString ordner = qEnvironmentVariable("MENSURA_BILDER");
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
@@ -470,12 +476,10 @@ void EinheitenSeiteTest::bilder()
         Spiele(env, QString::fromLatin1(b.ablauf));
         QApplication::processEvents();
         QVERIFY(env.form().grab().save(ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".png"_s));
-        if (QString::fromLatin1(b.name) == u"18-flaeche-zehn"_s) {
-            TForm2::instanz()->setPdfDatei(ordner + u"/18-druck.pdf"_s);
-            qputenv("MENSURA_PRINT_PDF", (ordner + u"/18-druck.pdf"_s).toLocal8Bit());
-            QVERIFY(TForm2::instanz()->Drucken());
-            qunsetenv("MENSURA_PRINT_PDF");
-        }
+        const QString pdf = ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".pdf"_s;
+        qputenv("MENSURA_PRINT_PDF", pdf.toLocal8Bit());
+        QVERIFY(TForm2::instanz()->Drucken());
+        qunsetenv("MENSURA_PRINT_PDF");
     }
 }
 
