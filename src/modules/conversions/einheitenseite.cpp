@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <utility>
 
 #include "modules/gemeinsam.h"
 #include "numedit/rechenfehler.h"
@@ -129,10 +130,17 @@ void EinheitenSeite::ButtonVolumenClick()
 
 void EinheitenSeite::ArtWechseln(EinheitArt art)
 {
-    // The others first: a focused button that is disabled hands the focus on to an enabled one.
-    ButtonLaenge->setEnabled(art != EinheitArt::Laenge);
-    ButtonFlaeche->setEnabled(art != EinheitArt::Flaeche);
-    ButtonVolumen->setEnabled(art != EinheitArt::Volumen);
+    // The other two first: the clicked button, disabled, hands the focus on to an
+    // enabled button (the buttons follow the fields in the tab order), never to a field.
+    const std::pair<QPushButton*, EinheitArt> knoepfe[3] = {{ButtonLaenge, EinheitArt::Laenge},
+                                                            {ButtonFlaeche, EinheitArt::Flaeche},
+                                                            {ButtonVolumen, EinheitArt::Volumen}};
+    for (const auto& [knopf, a] : knoepfe)
+        if (a != art)
+            knopf->setEnabled(true);
+    for (const auto& [knopf, a] : knoepfe)
+        if (a == art)
+            knopf->setEnabled(false);
     labelsSetzen(art);
     Einheit_Neu();
 }
