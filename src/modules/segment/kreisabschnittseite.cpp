@@ -123,6 +123,8 @@ void KreisabschnittSeite::flaechenseiteAnlegen()
     QWidget* s = form2 ? form2->ExtraSeite(FlaechenSeiteName) : nullptr;
     if (!s)
         return;
+    // The page covers the print dialog's controls beneath it.
+    s->setAutoFillBackground(true);
     Flaechenseite& f = flaechen;
     f.PaintBoxDoppel = new TPaintBox(s);
     f.PaintBoxDoppel->setObjectName(QStringLiteral("PaintBoxDoppel"));
