@@ -1,11 +1,11 @@
 #include "modules/segment/kreisabschnittseite.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <cmath>
+#include <utility>
 
 #include "drawing/paintbox.h"
 #include "modules/gemeinsam.h"
