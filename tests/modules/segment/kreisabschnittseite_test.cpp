@@ -387,6 +387,11 @@ void KreisabschnittSeiteTest::rundung()
     for (TNumEdit* f : Felder(env))
         QCOMPARE(f->Kommastellen(), 2);
     QVERIFY(AlleGesperrt(env, true));
+
+    // A value beyond the doubles keeps its text through a rounding change.
+    Spiele(env, u"@NEU <Ablage:1E400> <Runden8>"_s);
+    QCOMPARE(Texte(env), Z("1E400", "", "", "", ""));
+    QVERIFY(env.meldungen().empty());
 }
 
 void KreisabschnittSeiteTest::markeBeimBetreten()
