@@ -141,6 +141,8 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
     for (const char* name : {"umkreis", "kreisabschnit"}) {
         auto* seite = new QWidget(Notebookform2);
         seite->setObjectName(QString::fromLatin1(name));
+        // An extra view covers the print dialog's controls under it.
+        seite->setAutoFillBackground(true);
         Notebookform2->addWidget(seite);
     }
     Notebookform2->hide();
