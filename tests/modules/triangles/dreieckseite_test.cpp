@@ -2,11 +2,16 @@
 // read back are the fields, the focus, the read-only and enabled states, the
 // messages, the run-time buttons, the circumscribed-circle view and the print job.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStringList>
+#include <algorithm>
 
 #include "drawing/aufzeichnung.h"
 #include "drawing/druckziel.h"
@@ -120,6 +125,23 @@ class DreieckseiteTest : public QObject {
 private slots:
     void rechnen_data();
     void rechnen();
+    void rechtwinkligeKnoepfe();
+    void hoehenKnoepfe();
+    void neuSetztZurueck_data();
+    void neuSetztZurueck();
+    void tastenDesLetztenFelds_data();
+    void tastenDesLetztenFelds();
+    void nachDemErgebnis();
+    void rundung();
+    void markierung_data();
+    void markierung();
+    void modulwechsel();
+    void umkreis_data();
+    void umkreis();
+    void druck_data();
+    void druck();
+    void druckdialog();
+    void hilfeUndZugang();
     void bilder();
 };
 
@@ -267,6 +289,490 @@ void DreieckseiteTest::rechnen()
         QCOMPARE(m.caption, u"Fehlermeldung"_s);
         QCOMPARE(m.flags, MB_ICONSTOP);
     }
+}
+
+namespace {
+QPushButton* D(TestUmgebung& env, int n)
+{
+    return env.form().Knopf(u"Button_D%1"_s.arg(n));
+}
+
+QString Gesperrte(TestUmgebung& env)
+{
+    QString r;
+    for (int n = 1; n <= 3; ++n)
+        r += D(env, n)->isEnabled() ? u"-"_s : QString::number(n);
+    return r;
+}
+
+// What the page's figure paints now, on the recording canvas.
+Aufzeichnung Figur(TestUmgebung& env)
+{
+    auto* box = env.feld<TPaintBox>("PaintBoxDreick");
+    Aufzeichnung a(box->width(), box->height());
+    box->OnPaint(a);
+    return a;
+}
+
+// The red texts and the blue lines of a drawing.
+QStringList Farbig(const Aufzeichnung& a)
+{
+    QStringList r;
+    for (const auto& e : a.schritte) {
+        if (e.art == Zeichenschritt::Art::TextOut && e.font.farbe == clRed)
+            r << u"rot "_s + QString::fromStdString(e.text);
+        if (e.art == Zeichenschritt::Art::LineTo && e.pen.farbe == clRed)
+            r << u"rote Linie"_s;
+        if (e.art == Zeichenschritt::Art::LineTo && e.pen.farbe == clBlue)
+            r << u"blaue Linie"_s;
+    }
+    return r;
+}
+} // namespace
+
+void DreieckseiteTest::rechtwinkligeKnoepfe()
+{
+    TestUmgebung env;
+    env.auswaehlen(9);
+    const QPoint orte[3] = {{24, 248}, {144, 248}, {264, 248}};
+    const double s = env.form().Skalierung;
+    for (int n = 1; n <= 3; ++n) {
+        QPushButton* b = D(env, n);
+        QVERIFY(b);
+        QCOMPARE(b->text(), u"Dreieck &%1"_s.arg(n));
+        QCOMPARE(b->size(), QSize(89, 25));
+        QCOMPARE(b->pos(),
+                 QPoint(static_cast<int>(orte[n - 1].x() * s), static_cast<int>(orte[n - 1].y() * s)));
+        QCOMPARE(HilfeKontext(b), 10);
+    }
+    // The switch chose orientation 1.
+    QCOMPARE(Gesperrte(env), u"1--"_s);
+    QCOMPARE(env.fokusName(), u"NumEditSeiteA"_s);
+    QCOMPARE(Markiert, short(1));
+
+    // "Dreieck &2": the right angle at the top, the focus on "Dreieck &3"; and round again.
+    Spiele(env, u"@D2"_s);
+    QCOMPARE(Gesperrte(env), u"-2-"_s);
+    QCOMPARE(env.fokusName(), u"Button_D3"_s);
+    const Aufzeichnung a = Figur(env);
+    const auto* c = a.text("C");
+    const auto* b = a.text("B");
+    QVERIFY(c && b && c->p[1] < b->p[1]);
+    Spiele(env, u"@D3"_s);
+    QCOMPARE(Gesperrte(env), u"--3"_s);
+    QCOMPARE(env.fokusName(), u"Button_D1"_s);
+    Spiele(env, u"@D1"_s);
+    QCOMPARE(Gesperrte(env), u"1--"_s);
+    QCOMPARE(env.fokusName(), u"Button_D2"_s);
+    // With the keyboard: Space on the focused button.
+    env.taste(Qt::Key_Space);
+    QCOMPARE(Gesperrte(env), u"-2-"_s);
+    QCOMPARE(env.fokusName(), u"Button_D3"_s);
+    // The highlight is kept: the field entered last is still red.
+    QCOMPARE(Farbig(Figur(env)), QStringList({u"rote Linie"_s, u"rot a"_s}));
+    // The buttons redraw after a result too, with the height.
+    Spiele(env, u"@NumEditSeiteA 3 <Tab> 4 <Tab> @D1"_s);
+    QCOMPARE(Berechnet, short(1));
+    QVERIFY(Farbig(Figur(env)).contains(u"blaue Linie"_s));
+    QCOMPARE(Gesperrte(env), u"1--"_s);
+}
+
+void DreieckseiteTest::hoehenKnoepfe()
+{
+    TestUmgebung env;
+    env.auswaehlen(10);
+    auto* label = env.feld<QLabel>("LabelRDhoehe");
+    const double s = env.form().Skalierung;
+    QCOMPARE(D(env, 1)->text(), QString::fromUtf8("Höhe B_b"));
+    QCOMPARE(D(env, 2)->text(), QString::fromUtf8("Höhe A_a"));
+    QCOMPARE(D(env, 3)->text(), QString::fromUtf8("Höhe C_c"));
+    QCOMPARE(HilfeKontext(D(env, 1)), 11);
+    QCOMPARE(Gesperrte(env), u"---"_s);
+    QCOMPARE(label->text(), QString::fromUtf8("Höhen"));
+    QCOMPARE(label->x(), static_cast<int>(173 * s));
+
+    // Before a result a button names and draws its height, the field stays empty.
+    Spiele(env, u"@D2"_s);
+    QCOMPARE(label->text(), QString::fromUtf8("Höhe A_a"));
+    QCOMPARE(label->x(), static_cast<int>(165 * s));
+    QCOMPARE(env.feld("NumEditRDhoehe")->text(), QString());
+    QCOMPARE(Markiert, short(8));
+    QCOMPARE(env.fokusName(), u"Button_D3"_s);
+
+    // 3-4-5: NEU's enter clicks the disabled button again (here "Höhe A_a") and passes on.
+    Spiele(env, u"@NumEditSeiteA 3 <Tab> 4 <Tab> 5 <Tab>"_s);
+    QCOMPARE(env.feld("NumEditRDhoehe")->text(), u"4,000"_s);
+    QCOMPARE(env.fokusName(), u"Button_D3"_s);
+    struct Schritt {
+        int knopf;
+        const char* hoehe;
+        const char* label;
+        short markiert;
+        const char* weiter;
+    };
+    const Schritt schritte[] = {{3, "2,400", "Höhe C_c", 9, "Button_D1"},
+                                {1, "3,000", "Höhe B_b", 7, "Button_D2"},
+                                {2, "4,000", "Höhe A_a", 8, "Button_D3"}};
+    for (const Schritt& x : schritte) {
+        env.klick(D(env, x.knopf));
+        QCOMPARE(env.feld("NumEditRDhoehe")->text(), QString::fromLatin1(x.hoehe));
+        QCOMPARE(label->text(), QString::fromUtf8(x.label));
+        QCOMPARE(Markiert, x.markiert);
+        QCOMPARE(env.fokusName(), QString::fromLatin1(x.weiter));
+        QCOMPARE(Farbig(Figur(env)), QStringList{u"blaue Linie"_s});
+    }
+    // The focus cycle by keyboard: Space on the focused button shows its height.
+    env.taste(Qt::Key_Space);
+    QCOMPARE(env.feld("NumEditRDhoehe")->text(), u"2,400"_s);
+    QCOMPARE(env.fokusName(), u"Button_D1"_s);
+}
+
+void DreieckseiteTest::neuSetztZurueck_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("ablauf");
+    QTest::newRow("RD nach Ergebnis") << 9 << u"3 <Tab> 4 <Tab> @NEU"_s;
+    QTest::newRow("RD vor Ergebnis") << 9 << u"3 <Tab> @NEU"_s;
+    // The click on NEU resets even though NEU's enter shows a height first.
+    QTest::newRow("BD nach Ergebnis") << 10 << u"3 <Tab> 4 <Tab> 5 <Tab> @NEU"_s;
+    QTest::newRow("BD nach Ergebnis, Hoehe C_c") << 10 << u"3 <Tab> 4 <Tab> 5 <Tab> @D3 @NEU"_s;
+    QTest::newRow("BD Alt+N") << 10 << u"3 <Tab> 4 <Tab> 5 <Tab> <Alt+N>"_s;
+}
+
+void DreieckseiteTest::neuSetztZurueck()
+{
+    QFETCH(int, modus);
+    QFETCH(QString, ablauf);
+    TestUmgebung env;
+    env.auswaehlen(modus);
+    const bool alt = ablauf.endsWith(u"<Alt+N>"_s);
+    Spiele(env, alt ? ablauf.chopped(7) : ablauf);
+    if (alt) {
+        env.taste(Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(300); // the access key clicks with a short delay
+    }
+    QCOMPARE(Texte(env), Zeilen("|||||||"));
+    QCOMPARE(env.fokusName(), u"NumEditSeiteA"_s);
+    QVERIFY(!Gesperrt(env));
+    QVERIFY(!env.feld("NumEditRDhoehe")->isEnabled());
+    QVERIFY(!env.feld("NumEditFlaeche")->isEnabled());
+    QCOMPARE(Berechnet, short(0));
+    QCOMPARE(Markiert, short(1));
+    QVERIFY(env.meldungen().empty());
+    // The last input field is back to wrapping with Enter.
+    QVERIFY(!env.feld(modus == 9 ? "NumEditBeta" : "NumEditGamma")->Entertaste());
+}
+
+void DreieckseiteTest::tastenDesLetztenFelds_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("ablauf");
+    QTest::addColumn<QString>("fokus");
+    // Before a result: Enter and a refused key in the last field go back to a.
+    QTest::newRow("RD Enter in beta") << 9 << u"@NumEditBeta <Enter>"_s << u"NumEditSeiteA"_s;
+    QTest::newRow("RD Buchstabe in beta") << 9 << u"@NumEditBeta x"_s << u"NumEditSeiteA"_s;
+    QTest::newRow("RD Enter in alpha") << 9 << u"@NumEditAlpha <Enter>"_s << u"NumEditBeta"_s;
+    QTest::newRow("BD Enter in beta") << 10 << u"@NumEditBeta <Enter>"_s << u"NumEditGamma"_s;
+    QTest::newRow("BD Enter in gamma") << 10 << u"@NumEditGamma <Enter>"_s << u"NumEditSeiteA"_s;
+    QTest::newRow("BD Buchstabe in gamma") << 10 << u"@NumEditGamma x"_s << u"NumEditSeiteA"_s;
+    // After a result beta moves on with Enter; gamma stays where it is.
+    QTest::newRow("RD Enter in beta nach Ergebnis")
+        << 9 << u"3 <Tab> 4 <Tab> @NumEditBeta <Enter>"_s << u"ButtonDreiNeu"_s;
+    QTest::newRow("BD Enter in gamma nach Ergebnis")
+        << 10 << u"3 <Tab> 4 <Tab> 5 <Tab> @NumEditGamma <Enter>"_s << u"NumEditGamma"_s;
+}
+
+void DreieckseiteTest::tastenDesLetztenFelds()
+{
+    QFETCH(int, modus);
+    QFETCH(QString, ablauf);
+    QFETCH(QString, fokus);
+    TestUmgebung env;
+    env.auswaehlen(modus);
+    Spiele(env, ablauf);
+    QCOMPARE(env.fokusName(), fokus);
+    QVERIFY(env.meldungen().empty());
+}
+
+void DreieckseiteTest::nachDemErgebnis()
+{
+    // After a result entering a field does nothing until NEU; the fields keep their texts.
+    TestUmgebung env;
+    env.auswaehlen(9);
+    Spiele(env, u"3 <Tab> 4 <Tab>"_s);
+    const QStringList vorher = Texte(env);
+    Spiele(env, u"@NumEditSeiteC <Tab> <Tab> @NumEditSeiteA 9"_s);
+    QCOMPARE(Texte(env), vorher);
+    QCOMPARE(Markiert, short(1));
+    QVERIFY(Gesperrt(env));
+    QVERIFY(env.feld("NumEditRDhoehe")->isReadOnly());
+    QVERIFY(env.feld("NumEditFlaeche")->isReadOnly());
+    // The result fields take the focus by Tab, for copying.
+    Spiele(env, u"@NEU"_s);
+    Spiele(env, u"3 <Tab> 4 <Tab>"_s);
+    env.taste(Qt::Key_Tab);
+    QCOMPARE(env.fokusName(), u"NumEditRDhoehe"_s);
+    env.taste(Qt::Key_Tab);
+    QCOMPARE(env.fokusName(), u"NumEditFlaeche"_s);
+}
+
+void DreieckseiteTest::rundung()
+{
+    TestUmgebung env;
+    env.auswaehlen(9);
+    Spiele(env, u"3 <Tab> 4 <Tab> <Runden8>"_s);
+    // From the stored values, not from the three-place texts.
+    QCOMPARE(Texte(env),
+             Zeilen("3,00000000|4,00000000|5,00000000|36,86989765|53,13010235||2,40000000|6,00000000"));
+    Spiele(env, u"<Runden2>"_s);
+    QCOMPARE(Texte(env), Zeilen("3,00|4,00|5,00|36,87|53,13||2,40|6,00"));
+
+    // In another module the triangle fields only take the places.
+    env.auswaehlen(5);
+    Spiele(env, u"<Runden4>"_s);
+    QCOMPARE(env.feld("NumEditAlpha")->text(), u"36,87"_s);
+    QCOMPARE(env.feld("NumEditAlpha")->Kommastellen(), 4);
+
+    // The general triangle: the height field keeps the height its label names.
+    env.auswaehlen(10);
+    Spiele(env, u"3 <Tab> 4 <Tab> 5 <Tab> <Runden8>"_s);
+    QCOMPARE(env.feld<QLabel>("LabelRDhoehe")->text(), QString::fromUtf8("Höhe B_b"));
+    QCOMPARE(
+        Texte(env),
+        Zeilen("3,00000000|4,00000000|5,00000000|36,86989765|53,13010235|90,00000000|3,00000000|6,00000000"));
+    env.klick(D(env, 3));
+    Spiele(env, u"<Runden3>"_s);
+    QCOMPARE(env.feld("NumEditRDhoehe")->text(), u"2,400"_s);
+}
+
+void DreieckseiteTest::markierung_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("ablauf");
+    QTest::addColumn<int>("markiert");
+    QTest::addColumn<QStringList>("farbig");
+    const QStringList seite{u"rote Linie"_s, u"rot a"_s};
+    QTest::newRow("RD a") << 9 << QString() << 1 << seite;
+    QTest::newRow("RD b") << 9 << u"<Tab>"_s << 2 << QStringList{u"rote Linie"_s, u"rot b"_s};
+    QTest::newRow("RD c") << 9 << u"<Tab> <Tab>"_s << 3 << QStringList{u"rote Linie"_s, u"rot c"_s};
+    QTest::newRow("RD alpha") << 9 << u"@NumEditAlpha"_s << 4 << QStringList{u"rot Alpha"_s};
+    QTest::newRow("RD beta") << 9 << u"@NumEditBeta"_s << 5 << QStringList{u"rot Beta"_s};
+    QTest::newRow("RD NEU") << 9 << u"@NumEditBeta <Tab>"_s << 0 << QStringList();
+    QTest::newRow("BD b") << 10 << u"<Tab>"_s << 2 << QStringList{u"rote Linie"_s, u"rot b"_s};
+    QTest::newRow("BD beta") << 10 << u"@NumEditBeta"_s << 5 << QStringList{u"rot Beta"_s};
+    QTest::newRow("BD gamma") << 10 << u"@NumEditGamma"_s << 6 << QStringList{u"rot Gamma"_s};
+    QTest::newRow("BD Hoehe C_c") << 10 << u"@D3"_s << 9 << QStringList{u"blaue Linie"_s};
+}
+
+void DreieckseiteTest::markierung()
+{
+    QFETCH(int, modus);
+    QFETCH(QString, ablauf);
+    QFETCH(int, markiert);
+    QFETCH(QStringList, farbig);
+    TestUmgebung env;
+    env.auswaehlen(modus);
+    Spiele(env, ablauf);
+    QCOMPARE(Markiert, short(markiert));
+    QCOMPARE(Farbig(Figur(env)), farbig);
+}
+
+void DreieckseiteTest::modulwechsel()
+{
+    TestUmgebung env;
+    TForm1& f = env.form();
+    env.auswaehlen(9);
+    QCOMPARE(f.windowTitle(), u"Mensura Pro 4.0 - Rechtwinkliges Dreieck"_s);
+    QVERIFY(!env.feld("NumEditGamma")->isVisible());
+    QVERIFY(!env.feld<QLabel>("LabelGamma")->isVisible());
+    QVERIFY(!env.feld<QFrame>("BevelGamma")->isVisible());
+    QCOMPARE(env.feld<QLabel>("LabelRDhoehe")->text(), QString::fromUtf8("Höhe"));
+    QCOMPARE(env.feld<QLabel>("LabelRDhoehe")->x(), static_cast<int>(175 * f.Skalierung));
+    QVERIFY(f.MenuExtras->menuAction()->isVisible());
+    QCOMPARE(f.Umkreis1->text(), u"&Umkreis"_s);
+    QCOMPARE(TForm2::instanz()->ExtraSeiteAktiv(), u"umkreis"_s);
+    Spiele(env, u"@D3 @NumEditSeiteA 3 <Tab> 4 <Tab>"_s);
+
+    // Selecting the active module again does nothing.
+    env.auswaehlen(9);
+    QCOMPARE(env.feld("NumEditSeiteC")->text(), u"5,000"_s);
+
+    // The general triangle resets the page and keeps the selection number.
+    env.auswaehlen(10);
+    QCOMPARE(f.windowTitle(), u"Mensura Pro 4.0 - Beliebiges Dreieck"_s);
+    QCOMPARE(Texte(env), Zeilen("|||||||"));
+    QVERIFY(env.feld("NumEditGamma")->isVisible());
+    QVERIFY(env.feld("NumEditBeta")->Entertaste());
+    QVERIFY(!env.feld("NumEditGamma")->Entertaste());
+    QCOMPARE(env.fokusName(), u"NumEditSeiteA"_s);
+    QCOMPARE(Markiert, short(1));
+    QCOMPARE(Gesperrte(env), u"---"_s);
+
+    // Back in the right triangle: orientation 1 again, beta wraps, the extras stay.
+    env.auswaehlen(5);
+    QVERIFY(!f.MenuExtras->menuAction()->isVisible());
+    QVERIFY(!D(env, 1));
+    env.auswaehlen(9);
+    QCOMPARE(Gesperrte(env), u"1--"_s);
+    QVERIFY(!env.feld("NumEditBeta")->Entertaste());
+    QCOMPARE(env.fokusName(), u"NumEditSeiteA"_s);
+    QVERIFY(f.MenuExtras->menuAction()->isVisible());
+}
+
+void DreieckseiteTest::umkreis_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("ablauf");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("RD ohne Ergebnis") << 9 << u"3 <Tab>"_s << QString() << QString();
+    QTest::newRow("RD 3 4 5") << 9 << u"3 <Tab> 4 <Tab>"_s << u"2,500"_s << u"Umkreis"_s;
+    QTest::newRow("BD 3 4 5") << 10 << u"3 <Tab> 4 <Tab> 5 <Tab>"_s << u"2,500"_s << u"Umkreis"_s;
+    QTest::newRow("BD 3 4 5 acht Stellen")
+        << 10 << u"<Runden8> 3 <Tab> 4 <Tab> 5 <Tab>"_s << u"2,50000000"_s << u"Umkreis"_s;
+    QTest::newRow("BD nach NEU") << 10 << u"3 <Tab> 4 <Tab> 5 <Tab> @NEU"_s << QString() << QString();
+}
+
+void DreieckseiteTest::umkreis()
+{
+    QFETCH(int, modus);
+    QFETCH(QString, ablauf);
+    QFETCH(QString, radius);
+    QFETCH(QString, titel);
+    TestUmgebung env;
+    env.auswaehlen(modus);
+    Spiele(env, ablauf);
+    TForm2* form2 = TForm2::instanz();
+    env.form().Umkreis1->trigger();
+    QCOMPARE(Meldungen::gezeigteDialoge().back(), u"Form2"_s);
+    form2->show(); // the recorded dialog is shown for real to run its show step
+    QVERIFY(form2->Notebookform2->isVisible());
+    QCOMPARE(form2->ExtraSeiteAktiv(), u"umkreis"_s);
+    auto* feld = form2->findChild<TNumEdit*>(u"NumEditForm2_Umkreis"_s);
+    QVERIFY(feld && feld->isVisible());
+    QCOMPARE(feld->text(), radius);
+    QCOMPARE(form2->windowTitle(), titel);
+    auto* label = form2->findChild<QLabel*>(u"LabelUmkreis"_s);
+    QCOMPARE(label->text(), QString::fromUtf8("Der Radius r des Umkreises beträgt :"));
+    QCOMPARE(label->buddy(), feld);
+    // The drawing: the red circle of radius 119 around the middle of the box, the red radius, "r".
+    auto* box = form2->findChild<TPaintBox*>(u"PaintBoxUmkreis"_s);
+    QCOMPARE(box->geometry(), QRect(8, 8, 241, 321));
+    Aufzeichnung a(box->width(), box->height());
+    box->OnPaint(a);
+    const auto kreise = a.von(Zeichenschritt::Art::Ellipse);
+    QCOMPARE(kreise.size(), size_t(1));
+    QCOMPARE(kreise[0].pen.farbe, clRed);
+    QCOMPARE(kreise[0].pen.breite, 3);
+    QCOMPARE(kreise[0].p[2] - kreise[0].p[0], 2 * 119);
+    QCOMPARE((kreise[0].p[0] + kreise[0].p[2]) / 2, 241 / 2);
+    QCOMPARE((kreise[0].p[1] + kreise[0].p[3]) / 2, 321 / 2 + 15);
+    QVERIFY(a.text("r") && a.text("r")->font.farbe == clRed);
+    form2->hide();
+}
+
+void DreieckseiteTest::druck_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<bool>("option");
+    QTest::newRow("RD ohne Option") << 9 << false;
+    QTest::newRow("RD mit Option") << 9 << true;
+    QTest::newRow("BD ohne Option") << 10 << false;
+    QTest::newRow("BD mit Option") << 10 << true;
+}
+
+void DreieckseiteTest::druck()
+{
+    QFETCH(int, modus);
+    QFETCH(bool, option);
+    TestUmgebung env;
+    env.auswaehlen(modus);
+    Spiele(env, modus == 9 ? u"3 <Tab> 4 <Tab> @D2"_s : u"3 <Tab> 4 <Tab> 5 <Tab> @D2"_s);
+    TForm2* form2 = TForm2::instanz();
+    form2->CheckBoxDrucker1->setChecked(option);
+    DruckAufzeichnung seiten;
+    QVERIFY(form2->DruckenAuf(seiten));
+    QCOMPARE(seiten.seitenAnzahl(), 1);
+    const double px = PixelProMm_X, py = PixelProMm_Y;
+    // A text at (x, y) mm.
+    auto bei = [&](const char* text, int x, int y) {
+        for (const auto* t : seiten.texte(1))
+            if (t->text == text && t->p[0] == static_cast<int>(x * px) && t->p[1] == static_cast<int>(y * py))
+                return true;
+        return false;
+    };
+    struct Zeile {
+        const char* label;
+        int labelX, oben;
+        const char* wert;
+    };
+    std::vector<Zeile> zeilen = {{"Seite a", 144, 25, "3,000"},
+                                 {"Seite b", 144, 40, "4,000"},
+                                 {"Seite c", 144, 55, "5,000"},
+                                 {"Winkel Alpha", 140, 70, "36,870"},
+                                 {"Winkel Beta", 141, 85, "53,130"}};
+    if (modus == 10)
+        zeilen.push_back({"Winkel Gamma", 139, 100, "90,000"});
+    for (const Zeile& z : zeilen) {
+        QVERIFY2(bei(z.label, z.labelX, z.oben), z.label);
+        QVERIFY2(bei(z.wert, 115, z.oben + 7), z.wert);
+    }
+    if (modus == 9)
+        QVERIFY(!seiten.text(1, "Winkel Gamma"));
+    // The option's rows: the height under its label's caption now, and the area.
+    const char* hoehe = modus == 9 ? "Höhe" : "Höhe A_a";
+    const char* hoeheWert = modus == 9 ? "2,400" : "4,000";
+    QCOMPARE(bei(hoehe, modus == 9 ? 47 : 44, 95), option);
+    QCOMPARE(bei(hoeheWert, 15, 102), option);
+    QCOMPARE(bei("Fläche A", 44, 110), option);
+    QCOMPARE(bei("6,000", 15, 117), option);
+    // The figure: no red on paper; the general triangle's highlighted height only with the option.
+    int rot = 0, blau = 0;
+    for (const auto& s : seiten.seite(1)) {
+        rot += s.pen.farbe == clRed && s.art == Zeichenschritt::Art::LineTo;
+        blau += s.pen.farbe == clBlue && s.art == Zeichenschritt::Art::LineTo;
+    }
+    QCOMPARE(rot, 0);
+    QCOMPARE(blau, modus == 9 ? 1 : int(option));
+    // The right triangle is printed in the orientation chosen on screen: the right angle on top.
+    if (modus == 9)
+        QVERIFY(seiten.text(1, "C")->p[1] < seiten.text(1, "A")->p[1]);
+}
+
+void DreieckseiteTest::druckdialog()
+{
+    TestUmgebung env;
+    TForm2* form2 = TForm2::instanz();
+    for (int modus : {9, 10}) {
+        env.auswaehlen(modus);
+        form2->SpeedDruckerClick();
+        form2->show();
+        QCOMPARE(form2->LabelDruck->text(),
+                 modus == 9 ? u"Rechtwinkliges Dreieck"_s : u"Beliebiges Dreieck"_s);
+        QCOMPARE(form2->CheckBoxDrucker1->text(), QString::fromUtf8("Mit Höhe und Fläche"));
+        QVERIFY(form2->CheckBoxDrucker1->isVisible());
+        QVERIFY(form2->LabelDruck2->isVisible());
+        QVERIFY(form2->LabelDruck2->text().contains(
+            QString::fromUtf8("Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen "
+                              "Sie diese Option einschalten.")));
+        form2->hide();
+    }
+}
+
+void DreieckseiteTest::hilfeUndZugang()
+{
+    TestUmgebung env;
+    env.auswaehlen(10);
+    QCOMPARE(HilfeKontext(env.feld("NumEditGamma")), 11);
+    // Every field has its label as buddy, so it carries the label's name.
+    for (const char* n : Felder) {
+        TNumEdit* f = env.feld(n);
+        const auto labels = f->parentWidget()->findChildren<QLabel*>();
+        QVERIFY2(std::any_of(labels.begin(), labels.end(), [f](QLabel* l) { return l->buddy() == f; }), n);
+    }
+    QVERIFY(!env.feld<TPaintBox>("PaintBoxDreick")->accessibleName().isEmpty());
+    env.auswaehlen(9);
+    QCOMPARE(HilfeKontext(env.feld("NumEditSeiteA")), 10);
 }
 
 void DreieckseiteTest::bilder()
