@@ -161,6 +161,8 @@ void DreieckSeite::umkreisAnlegen()
     QWidget* seite = form2 ? form2->ExtraSeite(UmkreisSeite) : nullptr;
     if (!seite)
         return;
+    // The page covers the print dialog's controls beneath it.
+    seite->setAutoFillBackground(true);
     PaintBoxUmkreis = new TPaintBox(seite);
     PaintBoxUmkreis->setObjectName(QStringLiteral("PaintBoxUmkreis"));
     PaintBoxUmkreis->setAccessibleName(QStringLiteral("Zeichnung des Umkreises"));

@@ -668,6 +668,15 @@ void DreieckseiteTest::umkreis()
     QCOMPARE((kreise[0].p[0] + kreise[0].p[2]) / 2, 241 / 2);
     QCOMPARE((kreise[0].p[1] + kreise[0].p[3]) / 2, 321 / 2 + 15);
     QVERIFY(a.text("r") && a.text("r")->font.farbe == clRed);
+    // The page covers the print dialog beneath it: nothing of "LabelDruck" shows right of the drawing.
+    const QImage bild = form2->grab().toImage();
+    const QRect unter =
+        form2->LabelDruck->geometry().intersected(QRect(box->geometry().right() + 2, 0, 500, 500));
+    int dunkel = 0;
+    for (int y = unter.top(); y <= unter.bottom(); ++y)
+        for (int x = unter.left(); x <= unter.right(); ++x)
+            dunkel += qGray(bild.pixel(x, y)) < 100;
+    QCOMPARE(dunkel, 0);
     form2->hide();
 }
 
@@ -814,6 +823,41 @@ void DreieckseiteTest::bilder()
         Spiele(env, QString::fromLatin1(b.ablauf));
         QApplication::processEvents();
         QVERIFY(env.form().grab().save(ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".png"_s));
+    }
+    // The circumscribed-circle view of 3-4-5.
+    {
+        TestUmgebung env;
+        env.auswaehlen(10);
+        Spiele(env, u"3 <Tab> 4 <Tab> 5 <Tab>"_s);
+        env.form().Umkreis1->trigger();
+        TForm2::instanz()->show();
+        QApplication::processEvents();
+        QVERIFY(TForm2::instanz()->grab().save(ordner + u"/umkreis.png"_s));
+        TForm2::instanz()->hide();
+    }
+    // The printed pages, with and without "Mit Höhe und Fläche", as PDF files.
+    struct Druck {
+        int modus;
+        const char* ablauf;
+        bool option;
+        const char* name;
+    };
+    const Druck drucke[] = {
+        {9, "3 <Tab> 4 <Tab> @D2", true, "druck-9-mit"},
+        {9, "3 <Tab> 4 <Tab>", false, "druck-9-ohne"},
+        {10, "7 <Tab> 3 <Tab> 5 <Tab> @D3", true, "druck-10-mit"},
+        {10, "7 <Tab> 3 <Tab> 5 <Tab> @D3", false, "druck-10-ohne"},
+    };
+    for (const Druck& d : drucke) {
+        TestUmgebung env;
+        env.auswaehlen(d.modus);
+        Spiele(env, QString::fromLatin1(d.ablauf));
+        TForm2* form2 = TForm2::instanz();
+        form2->CheckBoxDrucker1->setChecked(d.option);
+        const QString datei = ordner + QLatin1Char('/') + QString::fromLatin1(d.name) + u".pdf"_s;
+        qputenv("MENSURA_PRINT_PDF", datei.toLocal8Bit());
+        QVERIFY(form2->Drucken());
+        qunsetenv("MENSURA_PRINT_PDF");
     }
 }
 
