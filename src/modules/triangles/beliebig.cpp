@@ -96,6 +96,10 @@ bool Loesen(Werte& w, short& berechnet)
             (b < KurzeSeite && a > LangeSeite && c > LangeSeite) ||
             (c < KurzeSeite && a > LangeSeite && b > LangeSeite))
             return false;
+        // So thin a triangle that an angle comes out as 0 or below at the degree
+        // helpers' precision cannot be shown as a triangle either.
+        if (!(alpha > 0 && beta > 0 && gamma > 0))
+            return false;
         berechnet = 1;
         return true;
     };
