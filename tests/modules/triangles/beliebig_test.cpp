@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                  FeldAlpha},
         // Solved, but a side below 0.001 while the other two are above 1: out of range.
         BDFehler{"a0_0009_b2_c2", {0.0009L, 2, 2, 0, 0, 0}, FeldAlpha, BDArt::Wertebereich, "", {}, -1},
-        // Sides that pass the Part's test (0.001 is not below 0.001, 1 not above 1), but an angle
+        // Sides that pass the side test (0.001 is not below 0.001, 1 not above 1), but an angle
         // that the degree helpers give as 0: out of range too, not a result with an empty field.
         BDFehler{
             "b0_001_c1_alpha179_999", {0, 0.001L, 1, 179.999L, 0, 0}, FeldA, BDArt::Wertebereich, "", {}, -1},
