@@ -68,7 +68,7 @@ void BeliebigModul::Rechnen(TNumEdit* sender)
         return;
     }
     case BDArt::KeinDreieck:
-        Fehlermeldung(TextKeinDreieck(QString::fromUtf8(e.text)));
+        DreieckSeite::Achtung_KeinDreieck(QString::fromUtf8(e.text));
         break;
     default:
         Achtung(QString::fromUtf8(e.text));

@@ -137,7 +137,7 @@ void DreieckSeite::Anlegen()
     ButtonDreiNeu->setObjectName(QStringLiteral("ButtonDreiNeu"));
     ButtonDreiNeu->setGeometry(437, 340, 97, 33);
     ButtonDreiNeu->setAutoDefault(false);
-    connect(ButtonDreiNeu, &QPushButton::clicked, this, [this] { Dreieckseite_Neu(); });
+    connect(ButtonDreiNeu, &QPushButton::clicked, this, &DreieckSeite::ButtonDreiNeuClick);
     FokusVerfolger::instanz().Registrieren(ButtonDreiNeu, [this] { ButtonDreiNeuEnter(); }, {});
     // The result rows come after NEU in the tab order.
     QWidget::setTabOrder(NumEditGamma, ButtonDreiNeu);
@@ -149,8 +149,8 @@ void DreieckSeite::Anlegen()
         const int m = marke[i];
         f->OnEnter = [this, m, f] { feldBetreten(m, f); };
     }
-    NumEditBeta->OnKeyPress = [this](char16_t& k) { letztesFeldTaste(NumEditBeta, k); };
-    NumEditGamma->OnKeyPress = [this](char16_t& k) { letztesFeldTaste(NumEditGamma, k); };
+    NumEditBeta->OnKeyPress = [this](char16_t& k) { NumEditBetaKeyPress(k); };
+    NumEditGamma->OnKeyPress = [this](char16_t& k) { NumEditGammaKeyPress(k); };
 
     umkreisAnlegen();
 }
@@ -167,9 +167,7 @@ void DreieckSeite::umkreisAnlegen()
     PaintBoxUmkreis->setObjectName(QStringLiteral("PaintBoxUmkreis"));
     PaintBoxUmkreis->setAccessibleName(QStringLiteral("Zeichnung des Umkreises"));
     PaintBoxUmkreis->setGeometry(8, 8, 241, 321);
-    PaintBoxUmkreis->OnPaint = [box = PaintBoxUmkreis](Canvas& c) {
-        ZeichneUmkreis(c, box->width(), box->height());
-    };
+    PaintBoxUmkreis->OnPaint = [this](Canvas& c) { PaintBoxUmkreisPaint(c); };
 
     NumEditForm2_Umkreis = new TNumEdit(seite);
     NumEditForm2_Umkreis->setObjectName(QStringLiteral("NumEditForm2_Umkreis"));
@@ -296,6 +294,11 @@ void DreieckSeite::Dreieckseite_Neu()
         fokusAuf(NumEditSeiteA);
 }
 
+void DreieckSeite::Achtung_KeinDreieck(const QString& winkel)
+{
+    Fehlermeldung(TextKeinDreieck(winkel));
+}
+
 void DreieckSeite::Achtung_Wertebereich()
 {
     Fehlermeldung(QString::fromUtf8(TextWertebereich));
@@ -322,12 +325,28 @@ void DreieckSeite::feldBetreten(int markiert, TNumEdit* feld)
         m->Rechnen(feld);
 }
 
-void DreieckSeite::letztesFeldTaste(TNumEdit* feld, char16_t& key)
+void DreieckSeite::NumEditBetaKeyPress(char16_t& key)
 {
-    // Enter (refused while Entertaste is off) or any refused key: back to side a, which runs the solver.
+    zumAnfang(NumEditBeta, key);
+}
+
+void DreieckSeite::NumEditGammaKeyPress(char16_t& key)
+{
+    zumAnfang(NumEditGamma, key);
+}
+
+void DreieckSeite::zumAnfang(TNumEdit* feld, char16_t key)
+{
+    // In the module whose last field it is: Enter (refused while Entertaste is off)
+    // or any refused key goes back to side a, which runs the solver.
     DreieckModul* m = Aktiv();
     if (m && m->LetztesFeld() == feld && key == 0 && Berechnet != 1)
         NumEditSeiteA->setFocus();
+}
+
+void DreieckSeite::ButtonDreiNeuClick()
+{
+    Dreieckseite_Neu();
 }
 
 void DreieckSeite::ButtonDreiNeuEnter()
@@ -361,6 +380,11 @@ void DreieckSeite::PaintBoxDreickPaint(Canvas& c)
         return;
     if (DreieckModul* m = Aktiv())
         m->Zeichnen(c, nullptr);
+}
+
+void DreieckSeite::PaintBoxUmkreisPaint(Canvas& c)
+{
+    ZeichneUmkreis(c, PaintBoxUmkreis->width(), PaintBoxUmkreis->height());
 }
 
 // --- rounding ---

@@ -43,6 +43,8 @@ public:
     void Dreieckseite_Neu();
     // The out-of-range failure: its message, the reset, the focus on NEU.
     void Achtung_Wertebereich();
+    // Two sides with an angle that is not between them: the message naming the angle to give.
+    static void Achtung_KeinDreieck(const QString& winkel);
 
     // --- what the modules use ---
     DreieckZustand z;
@@ -101,10 +103,15 @@ public:
     TNumEdit* NumEditForm2_Umkreis = nullptr;
 
 private:
+    // NumEditSeiteAEnter ... NumEditGammaEnter: the highlight 1 to 6, then the solver.
     void feldBetreten(int markiert, TNumEdit* feld);
-    void letztesFeldTaste(TNumEdit* feld, char16_t& key);
+    void NumEditBetaKeyPress(char16_t& key);
+    void NumEditGammaKeyPress(char16_t& key);
+    void zumAnfang(TNumEdit* feld, char16_t key);
     void ButtonDreiNeuEnter();
+    void ButtonDreiNeuClick();
     void PaintBoxDreickPaint(Canvas& c);
+    void PaintBoxUmkreisPaint(Canvas& c);
     void umkreisAnlegen();
     void UmkreisFuellen();
 
