@@ -36,12 +36,19 @@ int Breite(double mm, double proMm)
 }
 
 // Sheet of the plan on a canvas: template coordinates to device pixels, lines
-// clipped to the window.
+// clipped to the window. The template is laid out once in whole pixels and
+// each sheet shows it shifted by whole steps of pixels, so a point stands at
+// the same place of the taped template on every sheet that shows it, and the
+// marks of the overlap lie exactly one step apart.
 class Blatt {
 public:
     Blatt(Canvas& c, const SchablonenPlan& p, int reihe, int spalte, double pxX, double pxY)
         : c_(c), p_(p), pxX_(pxX), pxY_(pxY), links_(p.links(spalte)), oben_(p.oben(reihe)),
-          rechts_(links_ + p.fensterBreite), unten_(oben_ - p.fensterHoehe)
+          rechts_(links_ + p.fensterBreite), unten_(oben_ - p.fensterHoehe),
+          schrittX_(Pixel(p.fensterBreite - SchabloneUeberlappung, pxX)),
+          schrittY_(Pixel(p.fensterHoehe - SchabloneUeberlappung, pxY)),
+          nullX_(Pixel(p.fensterLinks, pxX) - spalte * schrittX_),
+          nullY_(Pixel(p.fensterOben, pxY) - reihe * schrittY_)
     {
     }
 
@@ -50,11 +57,15 @@ public:
     double oben() const { return oben_; }
     double unten() const { return unten_; }
 
-    // Sheet millimetres of a template point.
-    double blattX(double x) const { return p_.fensterLinks + (x - links_); }
-    double blattY(double y) const { return p_.fensterOben + (oben_ - y); }
+    // Device pixels of a template point.
+    int TX(double x) const { return nullX_ + Pixel(x - p_.links(0), pxX_); }
+    int TY(double y) const { return nullY_ + Pixel(p_.oben(0) - y, pxY_); }
+    // Device pixels of a position on the sheet in millimetres.
     int X(double blattMm) const { return Pixel(blattMm, pxX_); }
     int Y(double blattMm) const { return Pixel(blattMm, pxY_); }
+    // Where the next sheet to the right and below begins: one step from the window's edge.
+    int AnlegenX() const { return X(p_.fensterLinks) + schrittX_; }
+    int AnlegenY() const { return Y(p_.fensterOben) + schrittY_; }
 
     // A template line, the part inside the window (Liang and Barsky).
     void Linie(double x1, double y1, double x2, double y2)
@@ -77,8 +88,8 @@ public:
             if (t0 > t1)
                 return;
         }
-        const int ax = X(blattX(x1 + t0 * dx)), ay = Y(blattY(y1 + t0 * dy));
-        const int bx = X(blattX(x1 + t1 * dx)), by = Y(blattY(y1 + t1 * dy));
+        const int ax = TX(x1 + t0 * dx), ay = TY(y1 + t0 * dy);
+        const int bx = TX(x1 + t1 * dx), by = TY(y1 + t1 * dy);
         if (ax == bx && ay == by)
             return;
         c_.MoveTo(ax, ay);
@@ -92,7 +103,7 @@ public:
         const double h = c_.TextHeight(text) / pxY_;
         if (x < links_ || x + b > rechts_ || y > oben_ || y - h < unten_)
             return;
-        c_.TextOut(X(blattX(x)), Y(blattY(y)), text);
+        c_.TextOut(TX(x), TY(y), text);
     }
 
 private:
@@ -100,6 +111,8 @@ private:
     const SchablonenPlan& p_;
     double pxX_, pxY_;
     double links_, oben_, rechts_, unten_;
+    int schrittX_, schrittY_;
+    int nullX_, nullY_; // device pixels of the template's window corner on the first sheet, shifted
 };
 
 void StiftMm(Canvas& c, Farbe farbe, double mm, double pxX, StiftStil stil = StiftStil::Solid)
@@ -244,23 +257,22 @@ void SchablonenBlatt(Canvas& c, const SchablonenPlan& p, int reihe, int spalte, 
     // solid where this sheet is cut to lie on the previous one.
     const int letzteSpalte = static_cast<int>(p.spalten) - 1;
     const int letzteReihe = static_cast<int>(p.reihen) - 1;
-    const double ov = SchabloneUeberlappung;
     const double fl = p.fensterLinks, fo = p.fensterOben;
     const double fr = fl + p.fensterBreite, fu = fo + p.fensterHoehe;
     Arial(c, 8, false);
     if (spalte < letzteSpalte) {
         StiftMm(c, clBlack, MarkenLinie, pxX, StiftStil::Dash);
-        c.MoveTo(b.X(fr - ov), b.Y(fo));
-        c.LineTo(b.X(fr - ov), b.Y(fu));
+        c.MoveTo(b.AnlegenX(), b.Y(fo));
+        c.LineTo(b.AnlegenX(), b.Y(fu));
         const std::string t = "hier " + SchablonenBlattName(reihe + 1, spalte + 2) + " anlegen";
-        c.TextOut(b.X(fr - ov - 1) - c.TextWidth(t), b.Y(fo + 1), t);
+        c.TextOut(b.AnlegenX() - b.X(1) - c.TextWidth(t), b.Y(fo + 1), t);
     }
     if (reihe < letzteReihe) {
         StiftMm(c, clBlack, MarkenLinie, pxX, StiftStil::Dash);
-        c.MoveTo(b.X(fl), b.Y(fu - ov));
-        c.LineTo(b.X(fr), b.Y(fu - ov));
+        c.MoveTo(b.X(fl), b.AnlegenY());
+        c.LineTo(b.X(fr), b.AnlegenY());
         const std::string t = "hier " + SchablonenBlattName(reihe + 2, spalte + 1) + " anlegen";
-        c.TextOut(b.X(fl + 1), b.Y(fu - ov - 1) - c.TextHeight(t), t);
+        c.TextOut(b.X(fl + 1), b.AnlegenY() - b.Y(1) - c.TextHeight(t), t);
     }
     StiftMm(c, clBlack, MarkenLinie, pxX);
     if (spalte > 0) {

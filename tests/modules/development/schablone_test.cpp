@@ -195,8 +195,9 @@ TEST_F(SchabloneD200, KurveLaeuftUeberAlleBlaetter)
 // the window; where a sheet is cut to lie on the previous one: its solid left edge.
 TEST_F(SchabloneD200, UeberlappungMarkiert)
 {
-    const int rechts = static_cast<int>(std::lround((SchabloneSeitenrand + plan.fensterBreite - 5) * ProMm));
+    // One whole step of pixels, the window less the overlap, from the window's left edge.
     const int links = static_cast<int>(std::lround(SchabloneSeitenrand * ProMm));
+    const int rechts = links + static_cast<int>(std::lround((plan.fensterBreite - 5) * ProMm));
     for (int n = 1; n <= 4; ++n) {
         const auto gestrichelt = senkrechte(n, StiftStil::Dash, 2);
         const auto durchgezogen = senkrechte(n, StiftStil::Solid, 2);
