@@ -282,9 +282,12 @@ ZusatzStand TForm2::zusatzStand(const ZusatzDruck& z)
     // The sheets as the printer of the next job holds them upright.
     std::unique_ptr<QPrinter> pdf;
     QPrinter& p = auftragsDrucker(pdf);
+    const QPageLayout::Orientation vorher = p.pageLayout().orientation();
     p.setPageOrientation(QPageLayout::Portrait);
     const DruckerSeiten hoch(p);
-    return z.stand(hoch.breiteMm(), hoch.hoeheMm());
+    const ZusatzStand stand = z.stand(hoch.breiteMm(), hoch.hoeheMm());
+    p.setPageOrientation(vorher);
+    return stand;
 }
 
 void TForm2::ButtonbeginDruckenClick()
@@ -397,6 +400,7 @@ bool TForm2::ZusatzDrucken()
     const ZusatzDruck& z = *plan->zusatz;
     std::unique_ptr<QPrinter> pdfDrucker;
     QPrinter& p = auftragsDrucker(pdfDrucker);
+    const QPageLayout::Orientation vorher = p.pageLayout().orientation();
     p.setPageOrientation(QPageLayout::Portrait);
     bool quer = false;
     if (z.quer) {
@@ -411,8 +415,8 @@ bool TForm2::ZusatzDrucken()
         ok = auftragMelden([&] { return DruckAuftragSeiten(seiten, z.seiten); }, DruckZiel());
     }
     p.setDocName(QString());
-    // The next job of the dialog prints upright again.
-    p.setPageOrientation(QPageLayout::Portrait);
+    // The next job of the dialog prints as the printer was set up.
+    p.setPageOrientation(vorher);
     return ok;
 }
 
