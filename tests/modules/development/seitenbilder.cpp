@@ -78,6 +78,21 @@ int main(int argc, char* argv[])
     dialog->Drucken();
     qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("abwicklung_schablone.pdf")).toLocal8Bit());
     dialog->ZusatzDrucken();
+
+    // Templates across (D = 300 at 20 degrees) and in two rows (D = 100 at 70 degrees).
+    const struct {
+        const char *D, *alpha, *datei;
+    } weitere[] = {{"300", "20", "abwicklung_schablone_quer.pdf"},
+                   {"100", "70", "abwicklung_schablone_reihen.pdf"}};
+    for (const auto& w : weitere) {
+        Klick(env, "Button_Neu_Abwik");
+        env.tippe(QString::fromLatin1(w.D));
+        env.taste(Qt::Key_Return);
+        env.tippe(QString::fromLatin1(w.alpha));
+        env.taste(Qt::Key_Return);
+        qputenv("MENSURA_PRINT_PDF", ordner.filePath(QString::fromLatin1(w.datei)).toLocal8Bit());
+        dialog->ZusatzDrucken();
+    }
     qunsetenv("MENSURA_PRINT_PDF");
     return 0;
 }
