@@ -1,5 +1,5 @@
 // The development on paper: the print dialog's texts and its second command,
-// the page of Part "AbwicklungDrucken" with its boxes, schematic curve and the
+// the page of AbwicklungDrucken with its boxes, schematic curve and the
 // list printed always, a 400-point list over four pages, and the full-size
 // template; the PDF files of the page and of the template measured on a
 // picture of 600 dpi: the check bar is 100 mm, the curve across the taped
