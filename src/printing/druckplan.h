@@ -2,6 +2,7 @@
 // What a module prints: the texts of the print dialog for it, and its page,
 // with the fields and labels each row prints taken by pointer.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,22 @@ struct DruckFeld {
     DruckZeile zeile;
     const TNumEdit* feld = nullptr;      // its text as shown is the value
     const QLabel* labelQuelle = nullptr; // when the row has no label of its own: this caption
+};
+
+// A second print command of the dialog, beside "Drucken": its own button and
+// its own pages (the development's full-size template).
+struct ZusatzStand {
+    std::string hinweis; // the line beside the button; empty: none
+    bool bereit = false; // the command can print now (else its button is disabled)
+};
+struct ZusatzDruck {
+    std::string knopf; // caption of its button ("&" marks the access key)
+    // What the dialog says of it for the printable area of a sheet upright (mm).
+    std::function<ZusatzStand(double breiteMm, double hoeheMm)> stand;
+    // Across (landscape) for the printable area upright (mm).
+    std::function<bool(double breiteMm, double hoeheMm)> quer;
+    // The pages on the device; false when the device failed or nothing fits on it.
+    std::function<bool(DruckSeiten&)> seiten;
 };
 
 struct DruckPlan {
@@ -31,6 +48,8 @@ struct DruckPlan {
     std::vector<DruckFeld> optionsZeilen; // printed when the option is checked
     DruckListe liste = DruckListe::Keine;
     const QPlainTextEdit* memo = nullptr; // the point list
+
+    std::optional<ZusatzDruck> zusatz; // a second print command; none for most modules
 };
 
 // The lines of a list as printed (a closing line break starts no line).

@@ -129,7 +129,7 @@ bool DruckListeFliessen(DruckSeiten& seiten, const std::vector<std::string>& zei
     return true;
 }
 
-DruckErgebnis DruckAuftrag(DruckSeiten& seiten, const DruckInhalt& inhalt)
+DruckErgebnis DruckAuftragSeiten(DruckSeiten& seiten, const std::function<bool(DruckSeiten&)>& seitenDrucken)
 {
     DruckMassstab(seiten.breitePixel(), seiten.hoehePixel(), seiten.breiteMm(), seiten.hoeheMm());
     if (!seiten.beginnen())
@@ -137,14 +137,23 @@ DruckErgebnis DruckAuftrag(DruckSeiten& seiten, const DruckInhalt& inhalt)
     bool ok = true;
     {
         DruckmodusAn an;
-        if (inhalt.figur)
-            inhalt.figur(seiten.canvas());
-        DruckKaesten(seiten.canvas(), inhalt.zeilen);
-        if (!inhalt.zusatzZeilen.empty())
-            DruckKaesten(seiten.canvas(), inhalt.zusatzZeilen);
-        if (inhalt.liste)
-            ok = DruckListeFliessen(seiten, inhalt.liste());
+        if (seitenDrucken)
+            ok = seitenDrucken(seiten);
         ok = seiten.beenden() && ok;
     }
     return ok ? DruckErgebnis::Gedruckt : DruckErgebnis::Fehlgeschlagen;
+}
+
+DruckErgebnis DruckAuftrag(DruckSeiten& seiten, const DruckInhalt& inhalt)
+{
+    return DruckAuftragSeiten(seiten, [&inhalt](DruckSeiten& s) {
+        if (inhalt.figur)
+            inhalt.figur(s.canvas());
+        DruckKaesten(s.canvas(), inhalt.zeilen);
+        if (!inhalt.zusatzZeilen.empty())
+            DruckKaesten(s.canvas(), inhalt.zusatzZeilen);
+        if (inhalt.liste)
+            return DruckListeFliessen(s, inhalt.liste());
+        return true;
+    });
 }

@@ -69,6 +69,11 @@ bool DruckListeFliessen(DruckSeiten& seiten, const std::vector<std::string>& zei
 
 enum class DruckErgebnis { Gedruckt, NichtBegonnen, Fehlgeschlagen };
 
+// One print job of pages drawn by seitenDrucken (false: the device failed):
+// DruckMassstab from the device, start, Druckmodus 1, the pages, end,
+// Druckmodus 0 again on every way out.
+DruckErgebnis DruckAuftragSeiten(DruckSeiten& seiten, const std::function<bool(DruckSeiten&)>& seitenDrucken);
+
 // One print job: DruckMassstab from the device, start, Druckmodus 1, figure,
 // boxes, option boxes, list, end, Druckmodus 0. Druckmodus is 0 again when the
 // job returns, whatever happened during it (also when an exception leaves it).

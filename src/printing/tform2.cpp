@@ -147,6 +147,21 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
     }
     Notebookform2->hide();
 
+    LabelZusatz = new QLabel(this);
+    LabelZusatz->setObjectName(QStringLiteral("LabelZusatz"));
+    LabelZusatz->setGeometry(24, 143, 240, 39);
+    LabelZusatz->setWordWrap(true);
+    LabelZusatz->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelZusatz->setTextFormat(Qt::PlainText);
+    LabelZusatz->hide();
+    ButtonZusatzDrucken = knopf("ButtonZusatzDrucken", "", 272, 146, 185, 33);
+    LabelZusatz->setBuddy(ButtonZusatzDrucken);
+    connect(ButtonZusatzDrucken, &QPushButton::clicked, this, &TForm2::ButtonZusatzDruckenClick);
+    ButtonZusatzDrucken->hide();
+    // In the tab order right after "Drucken", which it stands above.
+    setTabOrder(ButtonbeginDrucken, ButtonZusatzDrucken);
+    setTabOrder(ButtonZusatzDrucken, ButtonDruckerwahl);
+
     // The printer object is made when it is first needed: it loads the print system.
     pdfDatei_ = QDir::homePath() + QStringLiteral("/mensura.pdf");
 
@@ -202,6 +217,8 @@ void TForm2::SpeedDruckerClick()
 void TForm2::FormShow()
 {
     CheckBoxDrucker1->hide();
+    LabelZusatz->hide();
+    ButtonZusatzDrucken->hide();
     if (!Notebookform2->isHidden()) {
         // Extra view.
         setWindowTitle(QString());
@@ -250,6 +267,29 @@ void TForm2::FormShow()
         LabelDruck2->setText(MitZugriffstaste(alsQString(t.erklaerung)));
         LabelDruck2->show();
     }
+    if (t.zusatz) {
+        const ZusatzStand stand = zusatzStand(*t.zusatz);
+        ButtonZusatzDrucken->setText(alsQString(t.zusatz->knopf));
+        ButtonZusatzDrucken->setEnabled(stand.bereit);
+        LabelZusatz->setText(alsQString(stand.hinweis));
+        LabelZusatz->setVisible(!stand.hinweis.empty());
+        ButtonZusatzDrucken->show();
+    }
+}
+
+ZusatzStand TForm2::zusatzStand(const ZusatzDruck& z)
+{
+    if (!z.stand)
+        return {std::string(), true};
+    // The sheets as the printer of the next job holds them upright.
+    std::unique_ptr<QPrinter> pdf;
+    QPrinter& p = auftragsDrucker(pdf);
+    const QPageLayout::Orientation vorher = p.pageLayout().orientation();
+    p.setPageOrientation(QPageLayout::Portrait);
+    const DruckerSeiten hoch(p);
+    const ZusatzStand stand = z.stand(hoch.breiteMm(), hoch.hoeheMm());
+    p.setPageOrientation(vorher);
+    return stand;
 }
 
 void TForm2::ButtonbeginDruckenClick()
@@ -316,6 +356,21 @@ QString TForm2::DruckZiel() const
     return pdfDatei_;
 }
 
+QPrinter& TForm2::auftragsDrucker(std::unique_ptr<QPrinter>& pdfDrucker)
+{
+    // The printer chosen in the setup dialog or the default printer; otherwise, and
+    // always under MENSURA_PRINT_PDF, a PDF file.
+    const QString pdf = pdfAusUmgebung();
+    if (!pdf.isEmpty() || (!eingerichtet_ && QPrinterInfo::defaultPrinter().isNull())) {
+        pdfDrucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pdfDrucker->setOutputFormat(QPrinter::PdfFormat);
+        pdfDrucker->setOutputFileName(pdf.isEmpty() ? pdfDatei_ : pdf);
+        druckerVorbereiten(*pdfDrucker);
+        return *pdfDrucker;
+    }
+    return drucker();
+}
+
 bool TForm2::Drucken()
 {
     const Modul* modul = form1_.AktivesModul();
@@ -323,25 +378,58 @@ bool TForm2::Drucken()
         // Nothing to print: only the job title is set and cleared.
         return false;
     }
-    // The printer chosen in the setup dialog or the default printer; otherwise, and
-    // always under MENSURA_PRINT_PDF, a PDF file.
-    const QString pdf = pdfAusUmgebung();
-    QPrinter* p = nullptr;
     std::unique_ptr<QPrinter> pdfDrucker;
-    if (!pdf.isEmpty() || (!eingerichtet_ && QPrinterInfo::defaultPrinter().isNull())) {
-        pdfDrucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        pdfDrucker->setOutputFormat(QPrinter::PdfFormat);
-        pdfDrucker->setOutputFileName(pdf.isEmpty() ? pdfDatei_ : pdf);
-        druckerVorbereiten(*pdfDrucker);
-        p = pdfDrucker.get();
-    } else {
-        p = &drucker();
-    }
+    QPrinter* p = &auftragsDrucker(pdfDrucker);
     p->setDocName(QString::fromLatin1(JobTitel));
     DruckerSeiten seiten(*p);
     const bool ok = druckAuftrag(seiten, DruckZiel());
     p->setDocName(QString());
     return ok;
+}
+
+void TForm2::ButtonZusatzDruckenClick()
+{
+    if (ZusatzDrucken())
+        accept();
+}
+
+bool TForm2::ZusatzDrucken()
+{
+    const Modul* modul = form1_.AktivesModul();
+    const std::optional<DruckPlan> plan = modul ? modul->Druck() : std::nullopt;
+    if (!plan || !plan->zusatz || !plan->zusatz->seiten || !zusatzStand(*plan->zusatz).bereit)
+        return false;
+    const ZusatzDruck& z = *plan->zusatz;
+    std::unique_ptr<QPrinter> pdfDrucker;
+    QPrinter& p = auftragsDrucker(pdfDrucker);
+    const QPageLayout::Orientation vorher = p.pageLayout().orientation();
+    p.setPageOrientation(QPageLayout::Portrait);
+    bool quer = false;
+    if (z.quer) {
+        const DruckerSeiten hoch(p);
+        quer = z.quer(hoch.breiteMm(), hoch.hoeheMm());
+    }
+    p.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    p.setDocName(QString::fromLatin1(JobTitel));
+    bool ok = false;
+    {
+        DruckerSeiten seiten(p);
+        ok = auftragMelden([&] { return DruckAuftragSeiten(seiten, z.seiten); }, DruckZiel());
+    }
+    p.setDocName(QString());
+    // The next job of the dialog prints as the printer was set up.
+    p.setPageOrientation(vorher);
+    return ok;
+}
+
+bool TForm2::ZusatzDruckenAuf(DruckSeiten& seiten)
+{
+    const Modul* modul = form1_.AktivesModul();
+    const std::optional<DruckPlan> plan = modul ? modul->Druck() : std::nullopt;
+    if (!plan || !plan->zusatz || !plan->zusatz->seiten)
+        return false;
+    return auftragMelden([&] { return DruckAuftragSeiten(seiten, plan->zusatz->seiten); },
+                         QStringLiteral("Aufzeichnung"));
 }
 
 bool TForm2::DruckenAuf(DruckSeiten& seiten)
@@ -354,9 +442,16 @@ bool TForm2::DruckenAuf(DruckSeiten& seiten)
 
 bool TForm2::druckAuftrag(DruckSeiten& seiten, const QString& geraet)
 {
+    return auftragMelden(
+        [&] { return DruckAuftrag(seiten, DruckInhaltFuer(form1_.Modus, CheckBoxDrucker1->isChecked())); },
+        geraet);
+}
+
+bool TForm2::auftragMelden(const std::function<DruckErgebnis()>& auftrag, const QString& geraet)
+{
     DruckErgebnis e = DruckErgebnis::Fehlgeschlagen;
     try {
-        e = DruckAuftrag(seiten, DruckInhaltFuer(form1_.Modus, CheckBoxDrucker1->isChecked()));
+        e = auftrag();
     } catch (const std::exception&) {
         e = DruckErgebnis::Fehlgeschlagen;
     }

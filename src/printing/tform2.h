@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "printing/druckplan.h"
 #include "printing/druckrahmen.h"
 #include "ui/tnumedit.h"
 
@@ -39,6 +40,9 @@ public:
     QPushButton* ButtonDruck_Help = nullptr;
     QPushButton* ButtonABBRUCH = nullptr;
     QStackedWidget* Notebookform2 = nullptr;
+    // The module's second print command and its line (shown only for a module that has one).
+    QLabel* LabelZusatz = nullptr;
+    QPushButton* ButtonZusatzDrucken = nullptr;
 
     // --- print role ---
     // The tool-bar button and "&Drucken": page book hidden, the dialog shown modally.
@@ -56,6 +60,12 @@ public:
     bool Drucken();
     // The same job on another device (the tests' recording).
     bool DruckenAuf(DruckSeiten& seiten);
+    // The second print command of the active module: prints and closes the dialog.
+    void ButtonZusatzDruckenClick();
+    // Its job on the printer (or the PDF file), upright or across as the module
+    // asks; and on another device, as that device is.
+    bool ZusatzDrucken();
+    bool ZusatzDruckenAuf(DruckSeiten& seiten);
     // What the page of module m holds now: figure, boxes with the fields' texts
     // (text: another source of the values, for tests), list.
     DruckInhalt DruckInhaltFuer(int modus, bool option,
@@ -85,7 +95,14 @@ protected:
 private:
     void FormResize();
     bool druckAuftrag(DruckSeiten& seiten, const QString& geraet);
+    // Runs a job and tells the user when it could not begin or failed.
+    bool auftragMelden(const std::function<DruckErgebnis()>& auftrag, const QString& geraet);
     void druckerVorbereiten(QPrinter& p) const;
+    // The printer of the next job: the chosen or default one, or a PDF printer
+    // made into pdf (always under MENSURA_PRINT_PDF).
+    QPrinter& auftragsDrucker(std::unique_ptr<QPrinter>& pdf);
+    // What the second print command says for the sheets of the next job.
+    ZusatzStand zusatzStand(const ZusatzDruck& z);
 
     TForm1& form1_;
     QPrinter& drucker();

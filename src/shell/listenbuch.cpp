@@ -32,8 +32,10 @@ ListenBuch::ListenBuch(TForm1& form, QWidget* seite, const Namen& namen, std::fu
                 textKnopf();
         });
 
-    SkizzenSeite = Unterseite(Buch, namen.skizzenSeite);
-    Skizze = Malflaeche(SkizzenSeite, namen.skizze, QString::fromUtf8(namen.skizzenZugang));
+    if (namen.skizze) {
+        SkizzenSeite = Unterseite(Buch, namen.skizzenSeite);
+        Skizze = Malflaeche(SkizzenSeite, namen.skizze, QString::fromUtf8(namen.skizzenZugang));
+    }
 }
 
 bool ListenBuch::ZeigtText() const

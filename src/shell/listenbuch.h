@@ -23,7 +23,8 @@ public:
         const char* memoZugang;
         const char* radioEin; // "Nummerieren &EIN  -  N..."
         const char* radioAus; // "Nummerieren &AUS"
-        const char* skizze;   // the paint box of the sketch
+        const char* skizze;   // the paint box of the sketch; nullptr: the third page lies in
+                              // another book of the module, this book only sets its buttons
         const char* skizzenZugang;
         // The run-time buttons that show each page.
         const char* knopfGrafik;
@@ -36,6 +37,7 @@ public:
 
     // Shows a sub-page and sets the buttons: the focus goes to fokusKnopf (when
     // given and the page book is visible) before the page's own button is disabled.
+    // The third page of another book: only the buttons and "Alles Makieren".
     void Zeigen(const char* unterseite, const char* fokusKnopf);
     bool ZeigtText() const;
 

@@ -1,0 +1,98 @@
+// Pictures of the development page, every view, and of its print dialog, for
+// looking at:   seitenbilder <folder>   (offscreen, or under a display)
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+
+#include "printing/tform2.h"
+#include "support/testumgebung.h"
+
+namespace {
+
+void Bild(QWidget& w, const QDir& ordner, const QString& name)
+{
+    QApplication::processEvents();
+    w.grab().save(ordner.filePath(name + QStringLiteral(".png")));
+}
+
+void Klick(TestUmgebung& env, const char* knopf)
+{
+    env.klick(env.form().Knopf(QString::fromLatin1(knopf)));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QDir ordner(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    TestUmgebung env;
+    TForm1& form = env.form();
+
+    env.auswaehlen(3);
+    Bild(form, ordner, QStringLiteral("abwicklung_leer"));
+    env.tippe(QStringLiteral("100"));
+    env.taste(Qt::Key_Return);
+    env.tippe(QStringLiteral("45"));
+    env.taste(Qt::Key_Return);
+    Bild(form, ordner, QStringLiteral("abwicklung_eingabe"));
+    Klick(env, "Button_Text_Abwik");
+    Bild(form, ordner, QStringLiteral("abwicklung_text"));
+    Klick(env, "Button_AbwicklungZeigen");
+    Bild(form, ordner, QStringLiteral("abwicklung_grafik"));
+
+    TForm2* dialog = TForm2::instanz();
+    dialog->show();
+    Bild(*dialog, ordner, QStringLiteral("abwicklung_druckdialog"));
+    dialog->hide();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        qWarning("main window not active");
+
+    Klick(env, "Button_Grafik_Abwik");
+    Klick(env, "Button_Neu_Abwik");
+    env.tippe(QStringLiteral("100"));
+    env.taste(Qt::Key_Return);
+    env.tippe(QStringLiteral("80"));
+    env.taste(Qt::Key_Return);
+    Klick(env, "Button_AbwicklungZeigen");
+    Bild(form, ordner, QStringLiteral("abwicklung_grafik80"));
+
+    Klick(env, "Button_Grafik_Abwik");
+    Klick(env, "Button_Neu_Abwik");
+    dialog->show();
+    Bild(*dialog, ordner, QStringLiteral("abwicklung_druckdialog_leer"));
+    dialog->hide();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        qWarning("main window not active");
+
+    // The printed page with the 400-point list and the template of D = 200 at 45 degrees.
+    env.tippe(QStringLiteral("200"));
+    env.taste(Qt::Key_Return);
+    env.tippe(QStringLiteral("45"));
+    env.taste(Qt::Key_Return);
+    env.feld("NumEdit_Abwik_Teilung")->setWert(400);
+    Klick(env, "Button_Text_Abwik");
+    qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("abwicklung_seite.pdf")).toLocal8Bit());
+    dialog->Drucken();
+    qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("abwicklung_schablone.pdf")).toLocal8Bit());
+    dialog->ZusatzDrucken();
+
+    // Templates across (D = 300 at 20 degrees) and in two rows (D = 100 at 70 degrees).
+    const struct {
+        const char *D, *alpha, *datei;
+    } weitere[] = {{"300", "20", "abwicklung_schablone_quer.pdf"},
+                   {"100", "70", "abwicklung_schablone_reihen.pdf"}};
+    for (const auto& w : weitere) {
+        Klick(env, "Button_Neu_Abwik");
+        env.tippe(QString::fromLatin1(w.D));
+        env.taste(Qt::Key_Return);
+        env.tippe(QString::fromLatin1(w.alpha));
+        env.taste(Qt::Key_Return);
+        qputenv("MENSURA_PRINT_PDF", ordner.filePath(QString::fromLatin1(w.datei)).toLocal8Bit());
+        dialog->ZusatzDrucken();
+    }
+    qunsetenv("MENSURA_PRINT_PDF");
+    return 0;
+}
