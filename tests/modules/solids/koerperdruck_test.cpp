@@ -66,48 +66,59 @@ void KoerperdruckTest::seite_data()
 
     const QString prismaText =
         u"Wenn Sie das Prisma mit Oberfläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten."_s;
-    const QStringList prisma = {u"Länge a|144|25|3,000"_s, u"Länge b|144|40|4,000"_s, u"Höhe h|145|55|12,000"_s,
-                                u"Diagonale D|141|70|13,000"_s, u"Volumen|144|85|144,000"_s};
+    const QStringList prisma = {u"Länge a|144|25|3,000"_s, u"Länge b|144|40|4,000"_s,
+                                u"Höhe h|145|55|12,000"_s, u"Diagonale D|141|70|13,000"_s,
+                                u"Volumen|144|85|144,000"_s};
     QTest::newRow("Prisma mit Oberfläche")
         << 12 << u"3 <Tab> 4 <Tab> 12 <Tab>"_s << true
         << QStringList{u"Prisma"_s, u"Mit Oberfläche ausdrucken"_s, prismaText}
         << (prisma + QStringList{u"Die Oberfläche beträgt :|43|95|192,000"_s}) << QStringList{};
-    QTest::newRow("Prisma ohne Option") << 12 << u"3 <Tab> 4 <Tab> 12 <Tab>"_s << false
-                                        << QStringList{u"Prisma"_s, u"Mit Oberfläche ausdrucken"_s, prismaText}
-                                        << prisma << QStringList{u"Die Oberfläche beträgt :"_s, u"192,000"_s};
-    QTest::newRow("Zylinder") << 13 << u"2 <Tab> 5 <Tab>"_s << true
-                              << QStringList{u"Zylinder"_s, u"Oberfläche + Mantel"_s,
-                                             u"Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben "
-                                             u"möchten, so müssen Sie diese Option einschalten."_s}
-                              << QStringList{u"Durchmesser D|140|40|2,000"_s, u"Höhe h|145|55|5,000"_s,
-                                             u"Grundfläche A|140|70|3,142"_s, u"Volumen|144|85|15,708"_s,
-                                             u"Der Mantel beträgt :|43|95|31,416"_s,
-                                             u"Die Oberfläche beträgt :|43|110|37,699"_s}
-                              << QStringList{};
+    QTest::newRow("Prisma ohne Option")
+        << 12 << u"3 <Tab> 4 <Tab> 12 <Tab>"_s << false
+        << QStringList{u"Prisma"_s, u"Mit Oberfläche ausdrucken"_s, prismaText} << prisma
+        << QStringList{u"Die Oberfläche beträgt :"_s, u"192,000"_s};
+    QTest::newRow("Zylinder")
+        << 13 << u"2 <Tab> 5 <Tab>"_s << true
+        << QStringList{u"Zylinder"_s, u"Oberfläche + Mantel"_s,
+                       u"Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben "
+                       u"möchten, so müssen Sie diese Option einschalten."_s}
+        << QStringList{u"Durchmesser D|140|40|2,000"_s,        u"Höhe h|145|55|5,000"_s,
+                       u"Grundfläche A|140|70|3,142"_s,        u"Volumen|144|85|15,708"_s,
+                       u"Der Mantel beträgt :|43|95|31,416"_s, u"Die Oberfläche beträgt :|43|110|37,699"_s}
+        << QStringList{};
     QTest::newRow("Hohlzylinder") << 14 << u"10 <Tab> 6 <Tab> 10 <Tab>"_s << true
                                   << QStringList{u"Hohlzylinder"_s, QString(), QString()}
-                                  << QStringList{u"Durchmesser D|139|40|10,000"_s, u"Durchmesser d|139|55|6,000"_s,
-                                                 u"Höhe h|145|70|10,000"_s, u"Volumen|144|85|502,655"_s}
+                                  << QStringList{u"Durchmesser D|139|40|10,000"_s,
+                                                 u"Durchmesser d|139|55|6,000"_s, u"Höhe h|145|70|10,000"_s,
+                                                 u"Volumen|144|85|502,655"_s}
                                   << QStringList{u"Der Mantel beträgt :"_s, u"Die Oberfläche beträgt :"_s};
-    QTest::newRow("Pyramide") << 15 << u"6 <Tab> 8 <Tab> 12 <Tab>"_s << true
-                              << QStringList{u"Pyramide"_s, u"Mit Mantel ausdrucken"_s,
-                                             u"Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so "
-                                             u"müssen Sie diese Option einschalten."_s}
-                              << QStringList{u"Länge a|144|25|6,000"_s,       u"Länge b|144|40|8,000"_s,
-                                             u"Höhe h|145|55|12,000"_s,       u"Seitenkante s|141|70|13,000"_s,
-                                             u"Fläche A|143|85|48,000"_s,     u"Volumen|144|100|192,000"_s,
-                                             u"Der Mantel beträgt :|43|95|174,849"_s}
-                              << QStringList{};
+    QTest::newRow("Pyramide")
+        << 15 << u"6 <Tab> 8 <Tab> 12 <Tab>"_s << true
+        << QStringList{u"Pyramide"_s, u"Mit Mantel ausdrucken"_s,
+                       u"Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so "
+                       u"müssen Sie diese Option einschalten."_s}
+        << QStringList{u"Länge a|144|25|6,000"_s,
+                       u"Länge b|144|40|8,000"_s,
+                       u"Höhe h|145|55|12,000"_s,
+                       u"Seitenkante s|141|70|13,000"_s,
+                       u"Fläche A|143|85|48,000"_s,
+                       u"Volumen|144|100|192,000"_s,
+                       u"Der Mantel beträgt :|43|95|174,849"_s}
+        << QStringList{};
     // The cone's second extra label stands 3 mm further left.
-    QTest::newRow("Kegel") << 16 << u"6 <Tab> 4 <Tab>"_s << true
-                           << QStringList{u"Kegel"_s, u"Oberfläche + Mantel"_s,
-                                          u"Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, "
-                                          u"so müssen Sie diese Option einschalten."_s}
-                           << QStringList{u"Durchmesser D|140|25|6,000"_s, u"Höhe h|145|40|4,000"_s,
-                                          u"Seitenkante s|141|55|5,000"_s, u"Grundfläche A|140|70|28,274"_s,
-                                          u"Volumen|144|85|37,699"_s, u"Der Mantel beträgt :|43|95|47,124"_s,
-                                          u"Die Oberfläche beträgt :|40|110|75,398"_s}
-                           << QStringList{};
+    QTest::newRow("Kegel")
+        << 16 << u"6 <Tab> 4 <Tab>"_s << true
+        << QStringList{u"Kegel"_s, u"Oberfläche + Mantel"_s,
+                       u"Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, "
+                       u"so müssen Sie diese Option einschalten."_s}
+        << QStringList{u"Durchmesser D|140|25|6,000"_s,
+                       u"Höhe h|145|40|4,000"_s,
+                       u"Seitenkante s|141|55|5,000"_s,
+                       u"Grundfläche A|140|70|28,274"_s,
+                       u"Volumen|144|85|37,699"_s,
+                       u"Der Mantel beträgt :|43|95|47,124"_s,
+                       u"Die Oberfläche beträgt :|40|110|75,398"_s}
+        << QStringList{};
     QTest::newRow("Kugel") << 17 << u"2 <Tab>"_s << true << QStringList{u"Kugel"_s, QString(), QString()}
                            << QStringList{u"Durchmesser D|140|40|2,000"_s, u"Oberfläche O|141|55|12,566"_s,
                                           u"Volumen|144|70|4,189"_s}
@@ -155,7 +166,8 @@ void KoerperdruckTest::seite()
             QVERIFY2(TextBei(d, t[3], box + 5, oben + 7), qPrintable(z));
         } else {
             for (const Zeichenschritt* w : d.texte(1))
-                QVERIFY2(!(Nahe(w->p[0], box + 5) && Nahe(w->p[1], oben + 7) && !w->text.empty()), qPrintable(z));
+                QVERIFY2(!(Nahe(w->p[0], box + 5) && Nahe(w->p[1], oben + 7) && !w->text.empty()),
+                         qPrintable(z));
         }
     }
     for (const QString& t : fehlt)
@@ -181,8 +193,9 @@ void KoerperdruckTest::pdf()
     const struct {
         int modus;
         const char* ablauf;
-    } seiten[] = {{12, "3 <Tab> 4 <Tab> 12 <Tab>"}, {13, "2 <Tab> 5 <Tab>"}, {14, "10 <Tab> 6 <Tab> 10 <Tab>"},
-                  {15, "6 <Tab> 8 <Tab> 12 <Tab>"}, {16, "6 <Tab> 4 <Tab>"}, {17, "2 <Tab>"}};
+    } seiten[] = {{12, "3 <Tab> 4 <Tab> 12 <Tab>"},  {13, "2 <Tab> 5 <Tab>"},
+                  {14, "10 <Tab> 6 <Tab> 10 <Tab>"}, {15, "6 <Tab> 8 <Tab> 12 <Tab>"},
+                  {16, "6 <Tab> 4 <Tab>"},           {17, "2 <Tab>"}};
     for (const auto& s : seiten) {
         TestUmgebung env;
         env.auswaehlen(s.modus);

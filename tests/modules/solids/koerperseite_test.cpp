@@ -1,13 +1,16 @@
 // The solids page driven as a user drives it: typing, Tab, Enter, clicks and
 // the answers to the pyramid's question; read back are the fields, the focus,
 // the read-only state, the messages, the layout per solid and the figure.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 #include "drawing/aufzeichnung.h"
 #include "drawing/paintbox.h"
@@ -21,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const Felder[8] = {"NumEdit_Koerper1", "NumEdit_Koerper2",    "NumEdit_Koerper3",
-                               "NumEdit_Koerper4", "NumEdit_Koerper5",    "NumEdit_Koerper6",
+const char* const Felder[8] = {"NumEdit_Koerper1",    "NumEdit_Koerper2",   "NumEdit_Koerper3",
+                               "NumEdit_Koerper4",    "NumEdit_Koerper5",   "NumEdit_Koerper6",
                                "NumEditKoerperplus1", "NumEditKoerperplus2"};
 
 QString Achtung(const char* text)
@@ -131,6 +134,7 @@ private slots:
     void rechnen();
     void grundflaecheFrage_data();
     void grundflaecheFrage();
+    void frageImEchtenFenster();
     void modulwechsel_data();
     void modulwechsel();
     void enterAmEnde_data();
@@ -157,10 +161,10 @@ void KoerperseiteTest::rechnen_data()
     const QStringList keine;
 
     // --- prism ---
-    QTest::newRow("Prisma 3 4 12")
-        << 12 << u"3 <Tab> 4 <Tab> 12 <Tab>"_s
-        << Zeilen({"3,00000000", "4,00000000", "12,00000000", "13,00000000", "144,00000000", "", "192,00000000"})
-        << neu << true << keine;
+    QTest::newRow("Prisma 3 4 12") << 12 << u"3 <Tab> 4 <Tab> 12 <Tab>"_s
+                                   << Zeilen({"3,00000000", "4,00000000", "12,00000000", "13,00000000",
+                                              "144,00000000", "", "192,00000000"})
+                                   << neu << true << keine;
     // The diagonal 5 is not longer than that of the base: a reset, the focus back to a.
     QTest::newRow("Prisma Diagonale zu klein")
         << 12 << u"3 <Tab> 4 <Tab> <Tab> 5 <Tab>"_s << leer << u"NumEdit_Koerper1"_s << false
@@ -170,22 +174,22 @@ void KoerperseiteTest::rechnen_data()
         << 12 << u"<Tab> 4 <Tab> <Tab> 13 <Tab> 144 <Enter>"_s << leer << u"NumEdit_Koerper2"_s << false
         << QStringList{Achtung("Mit den Werten läst sich kein eindeutiges Prisma berechnen.")};
     // A pasted value no double holds is a wrong number.
-    QTest::newRow("Prisma 1E4000")
-        << 12 << u"<Ablage:1E4000> <Tab> 4 <Tab> 12 <Tab>"_s << leer << u"NumEdit_Koerper1"_s << false
-        << QStringList{Achtung("Eine der eingegebenen Zahlen ist falsch !")};
+    QTest::newRow("Prisma 1E4000") << 12 << u"<Ablage:1E4000> <Tab> 4 <Tab> 12 <Tab>"_s << leer
+                                   << u"NumEdit_Koerper1"_s << false
+                                   << QStringList{Achtung("Eine der eingegebenen Zahlen ist falsch !")};
 
     // --- cylinder ---
-    QTest::newRow("Zylinder D 2 h 5")
-        << 13 << u"2 <Tab> 5 <Tab>"_s
-        << Zeilen({"", "2,00000000", "5,00000000", "3,14159265", "15,70796327", "", "31,41592654", "37,69911184"})
-        << neu << true << keine;
-    QTest::newRow("Zylinder h 5 A")
-        << 13 << u"<Tab> 5 <Tab> 3,14159265 <Tab>"_s
-        << Zeilen({"", "2,00000000", "5,00000000", "3,14159265", "15,70796325", "", "31,41592652", "37,69911182"})
-        << neu << true << keine;
-    QTest::newRow("Zylinder D mit A") << 13 << u"2 <Tab> <Tab> 3 <Tab>"_s << leer << u"NumEdit_Koerper2"_s
-                                      << false
-                                      << QStringList{Achtung("Mit den Werten läst sich kein Zylinder berechnen !")};
+    QTest::newRow("Zylinder D 2 h 5") << 13 << u"2 <Tab> 5 <Tab>"_s
+                                      << Zeilen({"", "2,00000000", "5,00000000", "3,14159265", "15,70796327",
+                                                 "", "31,41592654", "37,69911184"})
+                                      << neu << true << keine;
+    QTest::newRow("Zylinder h 5 A") << 13 << u"<Tab> 5 <Tab> 3,14159265 <Tab>"_s
+                                    << Zeilen({"", "2,00000000", "5,00000000", "3,14159265", "15,70796325",
+                                               "", "31,41592652", "37,69911182"})
+                                    << neu << true << keine;
+    QTest::newRow("Zylinder D mit A")
+        << 13 << u"2 <Tab> <Tab> 3 <Tab>"_s << leer << u"NumEdit_Koerper2"_s << false
+        << QStringList{Achtung("Mit den Werten läst sich kein Zylinder berechnen !")};
 
     // --- hollow cylinder ---
     QTest::newRow("Hohlzylinder 10 6 10")
@@ -202,8 +206,9 @@ void KoerperseiteTest::rechnen_data()
                                                 "48,00000000", "192,00000000", "174,84919886"})
                                      << neu << true << keine;
     QTest::newRow("Pyramide s zu klein, s geleert")
-        << 15 << u"6 <Tab> <Tab> <Tab> 2 <Tab> 48 <Tab>"_s << Zeilen({"6,00000000", "", "", "", "48,00000000"})
-        << u"NumEdit_Koerper4"_s << false << QStringList{Achtung("Der Wert s ist zu klein !")};
+        << 15 << u"6 <Tab> <Tab> <Tab> 2 <Tab> 48 <Tab>"_s
+        << Zeilen({"6,00000000", "", "", "", "48,00000000"}) << u"NumEdit_Koerper4"_s << false
+        << QStringList{Achtung("Der Wert s ist zu klein !")};
     // s passes the weak test of half of a; the root of the height fails: no "nan", a reset.
     QTest::newRow("Pyramide schwache Probe")
         << 15 << u"6 <Tab> <Tab> <Tab> 4 <Tab> 48 <Tab>"_s << leer << u"NumEdit_Koerper1"_s << false
@@ -223,11 +228,13 @@ void KoerperseiteTest::rechnen_data()
                                    << QStringList{Achtung("Die Seitenkante s ist zu klein !")};
 
     // --- sphere ---
-    QTest::newRow("Kugel D 2") << 17 << u"2 <Tab>"_s << Zeilen({"", "2,00000000", "12,56637061", "4,18879020"})
-                               << neu << true << keine;
+    QTest::newRow("Kugel D 2") << 17 << u"2 <Tab>"_s
+                               << Zeilen({"", "2,00000000", "12,56637061", "4,18879020"}) << neu << true
+                               << keine;
     // Enter in the volume wraps to D, where the volume is tried.
     QTest::newRow("Kugel V") << 17 << u"<Tab> <Tab> 113,09733553 <Enter>"_s
-                             << Zeilen({"", "6,00000000", "113,09733553", "113,09733553"}) << neu << true << keine;
+                             << Zeilen({"", "6,00000000", "113,09733553", "113,09733553"}) << neu << true
+                             << keine;
 }
 
 void KoerperseiteTest::rechnen()
@@ -261,9 +268,9 @@ void KoerperseiteTest::grundflaecheFrage_data()
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QStringList>("texte");
     QTest::addColumn<QString>("fokus");
-    QTest::addColumn<QString>("weiter");        // typed after the answer
-    QTest::addColumn<QStringList>("danach");    // the fields then
-    QTest::addColumn<int>("fragen");            // questions asked in all
+    QTest::addColumn<QString>("weiter");     // typed after the answer
+    QTest::addColumn<QStringList>("danach"); // the fields then
+    QTest::addColumn<int>("fragen");         // questions asked in all
 
     const QStringList quadrat = Zeilen({"4,00000000", "4,00000000", "3,00000000", "4,12310563", "16,00000000",
                                         "16,00000000", "28,84441020"});
@@ -271,19 +278,18 @@ void KoerperseiteTest::grundflaecheFrage_data()
                         << QString() << quadrat << 1;
     // Cancel: nothing computed, the focus to a for a or b; with a = 2 no question, b = 8.
     QTest::newRow("Abbrechen, dann a")
-        << u"<Tab> <Tab> 3 <Tab> <Tab> 16 <Tab>"_s << IDCANCEL << Zeilen({"", "", "3,00000000", "", "16,00000000"})
-        << u"NumEdit_Koerper1"_s << u"2 <Tab>"_s
+        << u"<Tab> <Tab> 3 <Tab> <Tab> 16 <Tab>"_s << IDCANCEL
+        << Zeilen({"", "", "3,00000000", "", "16,00000000"}) << u"NumEdit_Koerper1"_s << u"2 <Tab>"_s
         << Zeilen({"2,00000000", "8,00000000", "3,00000000", "5,09901951", "16,00000000", "16,00000000",
                    "35,29822128"})
         << 1;
     // The s the user gave stays when he cancels; with b it is computed anew.
-    QTest::newRow("Abbrechen behaelt s")
-        << u"<Tab> <Tab> 3 <Tab> 7 <Tab> 16 <Tab>"_s << IDCANCEL
-        << Zeilen({"", "", "3,00000000", "7,00000000", "16,00000000"}) << u"NumEdit_Koerper1"_s
-        << u"<Tab> 8 <Tab>"_s
-        << Zeilen({"2,00000000", "8,00000000", "3,00000000", "5,09901951", "16,00000000", "16,00000000",
-                   "35,29822128"})
-        << 1;
+    QTest::newRow("Abbrechen behaelt s") << u"<Tab> <Tab> 3 <Tab> 7 <Tab> 16 <Tab>"_s << IDCANCEL
+                                         << Zeilen({"", "", "3,00000000", "7,00000000", "16,00000000"})
+                                         << u"NumEdit_Koerper1"_s << u"<Tab> 8 <Tab>"_s
+                                         << Zeilen({"2,00000000", "8,00000000", "3,00000000", "5,09901951",
+                                                    "16,00000000", "16,00000000", "35,29822128"})
+                                         << 1;
 }
 
 void KoerperseiteTest::grundflaecheFrage()
@@ -313,6 +319,40 @@ void KoerperseiteTest::grundflaecheFrage()
     }
 }
 
+void KoerperseiteTest::frageImEchtenFenster()
+{
+    // The question as the user sees it: its text, OK and "Abbrechen", as the text says.
+    TestUmgebung env;
+    env.form().RundenClick(8);
+    env.auswaehlen(15);
+    Meldungen::setAntwort({});
+    QString titel, text;
+    QStringList knoepfe;
+    Spiele(env, u"<Tab> <Tab> 3 <Tab> <Tab> 16"_s);
+    // The box is answered from the event loop it runs: whenever it shows.
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, &warten, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        warten.stop();
+        titel = box->windowTitle();
+        text = box->text();
+        for (QAbstractButton* b : box->buttons())
+            knoepfe << b->text().remove(QLatin1Char('&'));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    warten.start(10);
+    Spiele(env, u"<Tab>"_s);
+    QTRY_VERIFY(!warten.isActive());
+    QCOMPARE(titel, u"Fehlermeldung"_s);
+    QCOMPARE(text, QString(FrageText).replace(u"\n\r"_s, u"\n"_s));
+    knoepfe.sort();
+    QCOMPARE(knoepfe, (QStringList{u"Abbrechen"_s, u"OK"_s}));
+    QCOMPARE(env.fokusName(), u"NumEdit_Koerper1"_s);
+    QCOMPARE(Texte(env), Zeilen({"", "", "3,00000000", "", "16,00000000"}));
+}
+
 void KoerperseiteTest::modulwechsel_data()
 {
     QTest::addColumn<int>("vorher");
@@ -332,22 +372,22 @@ void KoerperseiteTest::modulwechsel_data()
     // From the prism: row 1 goes, the extra rows change their captions.
     QTest::newRow("Prisma nach Zylinder")
         << 12 << 13 << u"Zylinder"_s
-        << Zeilen({"", "Durchmesser D", "Höhe h", "Grundfläche A", "Volumen", "", "Der Mantel beträgt :",
-                   "Die Oberfläche beträgt :"})
+        << Zeilen({"", "Durchmesser D", "Höhe h", "Grundfläche A", "Volumen", "",
+                   "Der Mantel beträgt :", "Die Oberfläche beträgt :"})
         << QList<int>{0, 445, 466, 446, 462, 0, 136, 126} << 300 << u"NumEdit_Koerper2"_s
         << QList<bool>{true, false, false};
     QTest::newRow("Hohlzylinder") << 12 << 14 << u"Hohlzylinder"_s
                                   << Zeilen({"", "Durchmesser D", "Durchmesser d", "Höhe h", "Volumen"})
-                                  << QList<int>{0, 445, 445, 466, 462, 0, 0, 0} << 280 << u"NumEdit_Koerper2"_s
-                                  << QList<bool>{true, false, false};
+                                  << QList<int>{0, 445, 445, 466, 462, 0, 0, 0} << 280
+                                  << u"NumEdit_Koerper2"_s << QList<bool>{true, false, false};
     QTest::newRow("Pyramide") << 13 << 15 << u"Pyramide"_s
-                              << Zeilen({"Länge a", "Länge b", "Höhe h", "Seitenkante s", "Fläche A", "Volumen",
-                                         "Der Mantel beträgt :", ""})
-                              << QList<int>{464, 464, 466, 450, 461, 462, 136, 0} << 328 << u"NumEdit_Koerper1"_s
-                              << QList<bool>{true, true, false};
+                              << Zeilen({"Länge a", "Länge b", "Höhe h", "Seitenkante s", "Fläche A",
+                                         "Volumen", "Der Mantel beträgt :", ""})
+                              << QList<int>{464, 464, 466, 450, 461, 462, 136, 0} << 328
+                              << u"NumEdit_Koerper1"_s << QList<bool>{true, true, false};
     QTest::newRow("Kegel") << 17 << 16 << u"Kegel"_s
-                           << Zeilen({"Durchmesser D", "Höhe h", "Seitenkante s", "Grundfläche A", "Volumen", "",
-                                      "Der Mantel beträgt :", "Die Oberfläche beträgt :"})
+                           << Zeilen({"Durchmesser D", "Höhe h", "Seitenkante s", "Grundfläche A", "Volumen",
+                                      "", "Der Mantel beträgt :", "Die Oberfläche beträgt :"})
                            << QList<int>{445, 466, 450, 446, 462, 0, 136, 126} << 300 << u"NumEdit_Koerper1"_s
                            << QList<bool>{true, false, false};
     QTest::newRow("Kugel") << 15 << 17 << u"Kugel"_s
@@ -376,9 +416,9 @@ void KoerperseiteTest::modulwechsel()
     env.auswaehlen(modus);
 
     QCOMPARE(f.windowTitle(), u"Mensura Pro 4.0 - "_s + titel);
-    const char* labelNamen[8] = {"LabelKoerper1", "LabelKoerper2", "LabelKoerper3", "LabelKoerper4",
+    const char* labelNamen[8] = {"LabelKoerper1", "LabelKoerper2", "LabelKoerper3",     "LabelKoerper4",
                                  "LabelKoerper5", "LabelKoerper6", "LabelKoerperplus1", "LabelKoerperplus2"};
-    const char* rahmenNamen[8] = {"BevelKoerper1", "BevelKoerper2", "BevelKoerper3", "BevelKoerper4",
+    const char* rahmenNamen[8] = {"BevelKoerper1", "BevelKoerper2", "BevelKoerper3",     "BevelKoerper4",
                                   "BevelKoerper5", "BevelKoerper6", "BevelKoerperplus1", "BevelKoerperplus2"};
     for (int i = 0; i < 8; ++i) {
         auto* l = env.feld<QLabel>(labelNamen[i]);
@@ -564,7 +604,8 @@ void KoerperseiteTest::rechnenNachDemMalen()
     QCOMPARE(boxen, 0); // not inside the paint
     QTRY_COMPARE(boxen, 1);
     QVERIFY(!imMalen);
-    QCOMPARE(Meldetexte(env), QStringList{Achtung("Die Diagonale ist zu klein - Programm beginnt von vorne !")});
+    QCOMPARE(Meldetexte(env),
+             QStringList{Achtung("Die Diagonale ist zu klein - Programm beginnt von vorne !")});
     QCOMPARE(Texte(env), Zeilen({}));
     QCOMPARE(env.fokusName(), u"NumEdit_Koerper1"_s);
     // Tried once: more repaints change nothing.
