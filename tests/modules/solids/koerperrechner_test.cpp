@@ -197,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Hohlzylinder, Entscheidung, testing::ValuesIn(Hohlzylin
 // Pyramid: a, b, h, s, A, V; a = 6, b = 8, h = 12 give s = 13, A = 48, V = 192, M = 174.84919886.
 const Fall Pyramiden[] = {
     {"Z1_abh", Pyramide_Pruefen, {6, 8, 12}, F::Geloest, 1,
-     {"6,00000000", "8,00000000", "12,00000000", "13,00000000", "48,00000000", "192,00000000"}, "174,84919886"},
+     {"6,00000000", "8,00000000", "12,00000000", "13,00000000", "48,00000000", "192,00000000"},
+     "174,84919886"},
     {"Z2_abs", Pyramide_Pruefen, {6, 8, 0, 13}, F::Geloest, 2,
      {nullptr, nullptr, "12,00000000", nullptr, "48,00000000", "192,00000000"}},
     {"Z2_sZuKlein", Pyramide_Pruefen, {6, 8, 0, 5}, F::Neu, 2, {}, nullptr, nullptr, Seitenkante},
