@@ -506,6 +506,7 @@ void KoerperseiteTest::neuGibtFrei()
     QCOMPARE(Texte(env), Zeilen({}));
     QVERIFY(AlleGesperrt(env, false));
     QVERIFY(!env.feld("NumEdit_Kreis_D")->isReadOnly());
+    QVERIFY(env.feld("NumEditKoerperplus1")->isReadOnly()); // the extra results are never typed into
     QCOMPARE(env.fokusName(), u"NumEdit_Koerper2"_s);
     QCOMPARE(Berechnet, short(0));
     // The stored values went with the texts: the page computes from the new entries alone.
