@@ -105,11 +105,11 @@ void KoerperSeite::Anlegen()
     auto extra = [&](int i, const char* name, const char* labelName) {
         FeldZeile z = zeile(&extras_[i], &extraLabels_[i], name, labelName, ExtraLabelLinks[i], ExtraOben[i],
                             ExtraFeldLinks);
-        z.ergebnis = true; // created disabled, no tab stop
+        z.ergebnis = true; // created disabled
         z.sperre = false;  // not in the read-only switch: always read-only
         return z;
     };
-    // The rows in their order (the tab order): six inputs, then the two extra results.
+    // The rows in their order: six inputs, then the two extra results.
     zeilen_.Anlegen(seite_,
                     {
                         zeile(&felder_[0], &labels_[0], "NumEdit_Koerper1", "LabelKoerper1", 464,
@@ -135,12 +135,18 @@ void KoerperSeite::Anlegen()
         extras_[i]->setReadOnly(true);
     }
 
-    // After the fields in the focus chain: Enter in the last field goes on to it after a result.
     ButtonKoerperNeu = new QPushButton(QStringLiteral("&NEU"), seite_);
     ButtonKoerperNeu->setObjectName(QStringLiteral("ButtonKoerperNeu"));
     ButtonKoerperNeu->setFont(schrift);
     ButtonKoerperNeu->setGeometry(440, 328, 89, 25);
     ButtonKoerperNeu->setAutoDefault(false);
+    // The focus chain: the six fields, "&NEU" (Enter in the last field goes on to it after a
+    // result), then the extra results, which Tab reaches once they show a value, to be copied.
+    QWidget::setTabOrder(felder_[5], ButtonKoerperNeu);
+    QWidget::setTabOrder(ButtonKoerperNeu, extras_[0]);
+    QWidget::setTabOrder(extras_[0], extras_[1]);
+    for (TNumEdit* e : extras_)
+        e->setFocusPolicy(Qt::StrongFocus);
     connect(ButtonKoerperNeu, &QPushButton::clicked, this, [this] { Koerper_Neu(ButtonKoerperNeu); });
     FokusVerfolger::instanz().Registrieren(ButtonKoerperNeu, [this] { ButtonKoerperNeuEnter(); }, {});
 

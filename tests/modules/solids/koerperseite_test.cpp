@@ -441,11 +441,9 @@ void KoerperseiteTest::modulwechsel()
     QCOMPARE(env.fokusName(), fokus);
     for (int k = 4; k <= 6; ++k)
         QCOMPARE(env.feld(Felder[k - 1])->Entertaste(), entertaste[k - 4]);
-    // The extra fields: read-only always, no tab stop.
-    for (int i = 6; i < 8; ++i) {
+    // The extra fields are read-only always.
+    for (int i = 6; i < 8; ++i)
         QVERIFY(env.feld(Felder[i])->isReadOnly());
-        QCOMPARE(env.feld(Felder[i])->focusPolicy(), Qt::ClickFocus);
-    }
 
     // Selecting the active module again changes nothing.
     Spiele(env, u"3 <Tab>"_s);
@@ -487,12 +485,18 @@ void KoerperseiteTest::enterAmEnde()
     QCOMPARE(env.fokusName(), QString::fromLatin1(Felder[letztes - 1]));
     Spiele(env, u"<Enter>"_s);
     QCOMPARE(env.fokusName(), u"ButtonKoerperNeu"_s);
+    // From "&NEU" Tab reaches the extra results shown, to be copied from the keyboard.
+    if (!env.feld("NumEditKoerperplus1")->isHidden()) {
+        Spiele(env, u"<Tab>"_s);
+        QCOMPARE(env.fokusName(), u"NumEditKoerperplus1"_s);
+    }
 }
 
 void KoerperseiteTest::neuGibtFrei()
 {
     TestUmgebung env;
     env.auswaehlen(13);
+    QVERIFY(!env.feld("NumEditKoerperplus1")->isEnabled()); // until the first result
     Spiele(env, u"2 <Tab> 5 <Tab>"_s);
     // After a result every numeric field is read-only, those of other pages too.
     QVERIFY(AlleGesperrt(env, true));
