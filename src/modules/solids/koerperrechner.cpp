@@ -299,7 +299,8 @@ namespace hohlzylinder {
 constexpr unsigned D = F(2), d = F(3), h = F(4), V = F(5);
 constexpr int FeldInnen = 3;
 
-// The volume of the full cylinder of diameter x against V: larger, equal or smaller.
+// V against the volume of the full cylinder of the diameter given: the outer one must
+// hold more than V, the inner one less; equal is a plain cylinder.
 std::optional<Absage> Vergleich(LD voll, LD V, bool aussen)
 {
     if (aussen ? voll < V : voll > V)
