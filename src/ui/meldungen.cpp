@@ -1,5 +1,6 @@
 #include "ui/meldungen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -42,9 +43,11 @@ int Meldungen::InfoBox(const QString& text, const QString& caption, int flags)
         box.setIcon(QMessageBox::Information);
     else
         box.setIcon(QMessageBox::NoIcon);
-    if ((flags & 0x0F) == MB_OKCANCEL)
+    if ((flags & 0x0F) == MB_OKCANCEL) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    else
+        // The question's text names the button "Abbrechen".
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    } else
         box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     const int r = box.exec();
