@@ -8,3 +8,6 @@ extern short Berechnet;
 
 // The quantity that the triangle or segment figure draws in red, 0 for none.
 extern short Markiert;
+
+// The text of the failures that the units and the solids report through Achtung.
+extern const char* const TextZahlFalsch;

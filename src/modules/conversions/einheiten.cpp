@@ -2,7 +2,6 @@
 
 #include "numedit/rechenfehler.h"
 
-const char* const TextZahlFalsch = "Eine der eingegebenen Zahlen ist falsch !";
 
 namespace {
 

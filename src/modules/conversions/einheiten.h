@@ -1,6 +1,7 @@
 #pragma once
 // Units of length, area and volume: seven units per kind, one value given,
 // the six others computed from it by the factor tables. No widgets.
+#include "modules/gemeinsam.h"
 #include <array>
 
 enum class EinheitArt { Laenge, Flaeche, Volumen };
@@ -43,6 +44,3 @@ void Volumen_Umrechnen(EinheitZustand& z, int gegeben, long double x);
 // True when converted. Throws Rechenfehler (an input that no double holds, or a
 // result too large); the page then resets.
 bool Einheit_Umrechnen(EinheitZustand& z, EinheitArt art, const std::array<long double, 7>& werte);
-
-// Text of the failure of a conversion (for Achtung).
-extern const char* const TextZahlFalsch;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "modules/gemeinsam.h"
 #include "numedit/grad.h"
 #include "numedit/real48.h"
 #include "numedit/rechenfehler.h"
@@ -220,7 +221,7 @@ const char* KAbschnitt_Meldung(KAbschnittAusgang a)
     case KAbschnittAusgang::HoeheZuGross:
         return "Die H\xc3\xb6he h war zu gro\xc3\x9f.";
     case KAbschnittAusgang::Rechenfehler:
-        return "Eine der eingegebenen Zahlen ist falsch !";
+        return TextZahlFalsch;
     case KAbschnittAusgang::Nichts:
     case KAbschnittAusgang::Berechnet:
         break;

@@ -11,7 +11,6 @@ const char* const TextGrundflaecheFrage =
     "ACHTUNG!\n\rMit den Werten läst sich keine eindeutige Pyramide berechnen !\n\r"
     "Wenn Sie mit einer quatratischen Grungfläche einverstanden sind drücken Sie OK !\n\r"
     "Wenn nicht, dann drücken Sie Abbrechen und Sie können a oder b eintragen !";
-const char* const TextZahlFalsch = "Eine der eingegebenen Zahlen ist falsch !";
 
 namespace {
 const char* const TextDiagonale = "Die Diagonale ist zu klein - Programm beginnt von vorne !";

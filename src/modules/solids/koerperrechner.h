@@ -4,6 +4,7 @@
 // quantities are all given decides: it is rejected (a message and what the
 // page does then) or its solver computes the other quantities, overwriting
 // any further given one. The page shows the messages and moves the focus.
+#include "modules/gemeinsam.h"
 #include <functional>
 
 #include "modules/solids/koerperzustand.h"
@@ -48,5 +49,3 @@ long double NteWurzel(long double x, int n);
 
 // The pyramid's question, as the box shows it.
 extern const char* const TextGrundflaecheFrage;
-// Any arithmetic fault inside a solver.
-extern const char* const TextZahlFalsch;
