@@ -46,7 +46,7 @@ void Seite_SpinSchritt(benchmark::State& state)
     env.taste(Qt::Key_Return);
     env.feld("Num_nAnzahl")->setWert(599);
     env.klick(env.form().Knopf(QStringLiteral("Button_nText")));
-    auto* seite = env.form().findChild<VieleckSeite*>(QStringLiteral("VieleckSeite"));
+    auto* seite = dynamic_cast<VieleckSeite*>(env.form().ModulFuerModus(VieleckSeite::Modus));
     bool hoch = true;
     for (auto _ : state) {
         if (hoch)
@@ -65,7 +65,7 @@ void Seite_SpinSchrittGrafik(benchmark::State& state)
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.feld("Num_nAnzahl")->setWert(599);
-    auto* seite = env.form().findChild<VieleckSeite*>(QStringLiteral("VieleckSeite"));
+    auto* seite = dynamic_cast<VieleckSeite*>(env.form().ModulFuerModus(VieleckSeite::Modus));
     bool hoch = true;
     for (auto _ : state) {
         if (hoch)
