@@ -1,10 +1,18 @@
 #include "shell/symbole.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPolygonF>
+#include <QResource>
+#include <QScreen>
 #include <QtMath>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 namespace {
 QPolygonF vieleck(QPointF m, double r, int n, double start)
@@ -16,11 +24,13 @@ QPolygonF vieleck(QPointF m, double r, int n, double start)
     }
     return p;
 }
-} // namespace
 
-QIcon WerkzeugSymbol(int nummer)
+constexpr int Kante = 22; // a picture is square
+
+// One picture, painted.
+QPixmap gezeichnet(int nummer)
 {
-    QPixmap bild(22, 22);
+    QPixmap bild(Kante, Kante);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -134,5 +144,124 @@ QIcon WerkzeugSymbol(int nummer)
         break;
     }
     (void)gruen;
-    return QIcon(bild);
+    p.end();
+    return bild;
+}
+
+// Where picture nummer stands in the strip; -1: not there.
+int stelle(int nummer)
+{
+    const auto* const anfang = std::begin(WerkzeugSymbolNummern);
+    const auto* const ende = std::end(WerkzeugSymbolNummern);
+    const auto* const it = std::find(anfang, ende, nummer);
+    return it == ende ? -1 : static_cast<int>(it - anfang);
+}
+
+constexpr int Kopf = 5; // width, height, format, dots per metre x and y
+
+QImage ausResource(const QString& pfad)
+{
+    return AusRohBild(QResource(pfad).uncompressedData());
+}
+
+// Whether a picture painted here now would come out as the build painted it: at the
+// same resolution (the lettered pictures take their size in points) and without
+// high-DPI scaling, under which Qt renders text without hinting. Otherwise the
+// pictures are painted here.
+bool wieBeimBau(const QImage& leiste)
+{
+    const QPixmap hier(1, 1);
+    if (leiste.logicalDpiX() != hier.logicalDpiX() || leiste.logicalDpiY() != hier.logicalDpiY())
+        return false;
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->devicePixelRatio() != 1.0)
+            return false;
+    return true;
+}
+
+// The strip the build painted, read once; null when the pictures are painted here.
+const QImage& gebackeneLeiste()
+{
+    static const QImage leiste = [] {
+        const QImage l = ausResource(QStringLiteral(":/resources/werkzeugsymbole.roh"));
+        if (l.size() != QSize(Kante * int(std::size(WerkzeugSymbolNummern)), Kante) ||
+            l.format() != QImage::Format_ARGB32_Premultiplied || !wieBeimBau(l))
+            return QImage();
+        return l;
+    }();
+    return leiste;
+}
+} // namespace
+
+QIcon WerkzeugSymbol(int nummer)
+{
+    const QImage& leiste = gebackeneLeiste();
+    const int i = stelle(nummer);
+    if (leiste.isNull() || i < 0)
+        return QIcon(gezeichnet(nummer));
+    return QIcon(QPixmap::fromImage(leiste.copy(i * Kante, 0, Kante, Kante)));
+}
+
+QImage WerkzeugSymbolLeiste()
+{
+    const int n = int(std::size(WerkzeugSymbolNummern));
+    QImage leiste(Kante * n, Kante, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < n; ++i) {
+        const QImage b = gezeichnet(WerkzeugSymbolNummern[i]).toImage().convertToFormat(leiste.format());
+        for (int y = 0; y < Kante; ++y)
+            std::memcpy(leiste.scanLine(y) + i * Kante * 4, b.constScanLine(y), Kante * 4);
+    }
+    // The resolution the pictures are painted for goes with them.
+    const QPixmap probe(1, 1);
+    leiste.setDotsPerMeterX(qRound(probe.logicalDpiX() / 0.0254));
+    leiste.setDotsPerMeterY(qRound(probe.logicalDpiY() / 0.0254));
+    return leiste;
+}
+
+QPixmap StartBild()
+{
+    // Kept like a picture read from a file: the start screen and the disclaimer share it.
+    const QString schluessel = QStringLiteral("mensura_startbild");
+    QPixmap bild;
+    if (!QPixmapCache::find(schluessel, &bild)) {
+        bild = QPixmap::fromImage(ausResource(QStringLiteral(":/resources/bild.roh")));
+        QPixmapCache::insert(schluessel, bild);
+    }
+    return bild;
+}
+
+QByteArray RohBild(const QImage& bild)
+{
+    if (bild.isNull() || bild.depth() != 32)
+        return QByteArray();
+    const std::int32_t kopf[Kopf] = {bild.width(), bild.height(), bild.format(), bild.dotsPerMeterX(),
+                                     bild.dotsPerMeterY()};
+    const std::size_t zeile = std::size_t(bild.width()) * 4;
+    QByteArray daten(qsizetype(sizeof kopf + zeile * std::size_t(bild.height())), Qt::Uninitialized);
+    std::memcpy(daten.data(), kopf, sizeof kopf);
+    for (int y = 0; y < bild.height(); ++y)
+        std::memcpy(daten.data() + sizeof kopf + zeile * std::size_t(y), bild.constScanLine(y), zeile);
+    return daten;
+}
+
+QImage AusRohBild(const QByteArray& daten)
+{
+    std::int32_t kopf[Kopf] = {};
+    if (daten.size() < qsizetype(sizeof kopf))
+        return QImage();
+    std::memcpy(kopf, daten.constData(), sizeof kopf);
+    const auto [breite, hoehe, format, dpmX, dpmY] = kopf;
+    const bool bekannt = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                         format == QImage::Format_ARGB32_Premultiplied;
+    if (!bekannt || breite <= 0 || hoehe <= 0 || breite > 4096 || hoehe > 4096)
+        return QImage();
+    const std::size_t zeile = std::size_t(breite) * 4;
+    if (daten.size() != qsizetype(sizeof kopf + zeile * std::size_t(hoehe)))
+        return QImage();
+    QImage bild(breite, hoehe, QImage::Format(format));
+    for (int y = 0; y < hoehe; ++y)
+        std::memcpy(bild.scanLine(y), daten.constData() + sizeof kopf + zeile * std::size_t(y), zeile);
+    bild.setDotsPerMeterX(dpmX);
+    bild.setDotsPerMeterY(dpmY);
+    return bild;
 }

@@ -7,6 +7,7 @@
 
 #include "drawing/schriften.h"
 #include "shell/formfarben.h"
+#include "shell/symbole.h"
 
 namespace {
 TBtnBottomDlg* dieInstanz = nullptr;
@@ -45,7 +46,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : QDialog(parent)
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(8, 24, 129, 81);
     bild->setScaledContents(true);
-    bild->setPixmap(QPixmap(QStringLiteral(":/resources/bild.png")));
+    bild->setPixmap(StartBild());
     bild->setAccessibleName(QStringLiteral("Bild"));
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

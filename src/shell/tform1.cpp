@@ -284,7 +284,7 @@ void TForm1::startbildAnlegen()
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(110, 164, 126, 65);
     bild->setScaledContents(true);
-    bild->setPixmap(QPixmap(QStringLiteral(":/resources/bild.png")));
+    bild->setPixmap(StartBild());
     bild->setAccessibleName(QStringLiteral("Mensura Pro 4.0"));
     QFont klein = ProgrammSchrift(QStringLiteral("MS Sans Serif"), 8);
     auto* copyright = startLabel(startbild_, "Copyright", 235, 163, 281, 65, klein);
@@ -534,8 +534,10 @@ void TForm1::closeEvent(QCloseEvent* e)
 {
     // Closing the window runs no exit handler.
     FokusVerfolger::instanz().Vergessen(this);
-    if (QWidget* h = HilfeFenster())
-        h->close();
+    // The help window goes with the program; one that was never opened is not made for it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Hilfe") && w->isVisible())
+            w->close();
     e->accept();
 }
 

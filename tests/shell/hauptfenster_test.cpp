@@ -28,6 +28,7 @@ private slots:
     void hilfeZumFokus();
     void laufzeitKnopfIstImZugangsbaum();
     void jedesFeldHatEinenNamen();
+    void schliessenSchliesstDieHilfe();
 };
 
 void HauptfensterTest::ohneEinstellungsdatei()
@@ -266,6 +267,15 @@ void HauptfensterTest::jedesFeldHatEinenNamen()
             QCOMPARE(a->role(), QAccessible::EditableText);
         }
     }
+}
+
+void HauptfensterTest::schliessenSchliesstDieHilfe()
+{
+    TestUmgebung env;
+    HilfeZeigen(6);
+    QVERIFY(HilfeFenster()->isVisible());
+    env.form().close();
+    QVERIFY(!HilfeFenster()->isVisible());
 }
 
 QTEST_MAIN(HauptfensterTest)
