@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstdlib>
 
 #include "drawing/druckziel.h"
 #include "drawing/schriften.h"
@@ -469,7 +470,13 @@ void TForm1::einstellungenLesen()
 {
     // Read without ever waiting, the name found without regard to case. A pipe, a
     // folder or an unreadable file under the name is a file without keys.
-    const IniDatei datei = IniDateiLesen(QFile::encodeName(iniPfad_).toStdString());
+    IniDatei datei = IniDateiLesen(QFile::encodeName(iniPfad_).toStdString());
+    // None beside the executable (an installed program): the user's own, read only too.
+    if (!datei.vorhanden) {
+        const std::string xdg = XdgEinstellungsPfad(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        if (!xdg.empty())
+            datei = IniDateiLesen(xdg);
+    }
     if (!datei.vorhanden) {
         // Centred; three places; "," on the clipboard.
         if (QScreen* s = screen()) {
