@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mensura 4.0"));
+    // The desktop entry the window belongs to (the dock's icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.mensura.MensuraPro"));
     // Qt's own dialogs in German when the regional settings are German.
     QtUebersetzungSetzen(QLocale());
 

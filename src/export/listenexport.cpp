@@ -73,7 +73,10 @@ void ersetzen(const std::string& pfad, const std::function<void(const std::strin
     if (fs::is_directory(ziel, ec))
         throw Exportfehler(grundFuer(EISDIR));
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-    std::string vorlage = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += ziel.filename().string();
+    name += ".XXXXXX";
+    std::string vorlage = (ordner / name).string();
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0)
         throw Exportfehler(grundFuer(errno));
