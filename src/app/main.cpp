@@ -4,6 +4,7 @@
 #include "modules/module.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
+#include "shell/sprache.h"
 #include "shell/tbtnbottomdlg.h"
 #include "shell/tform1.h"
 
@@ -11,6 +12,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mensura 4.0"));
+    // The desktop entry the window belongs to (the dock's icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.mensura.MensuraPro"));
+    // Qt's own dialogs in German when the regional settings are German.
+    QtUebersetzungSetzen(QLocale());
 
     // The decimal separator of the regional settings, read once.
     const QString dez = QLocale::system().decimalPoint();

@@ -1,10 +1,20 @@
 #include "shell/hilfe.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
+#include <QShortcut>
+#include <QSplitter>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
+
+#include "shell/hilfesuche.h"
 
 namespace {
 const char* const Eigenschaft = "hilfeKontext";
@@ -18,6 +28,124 @@ QString seiteFuer(int kontext)
     if (kontext == 21)
         return QStringLiteral("qrc:/help/drucken.html");
     return QStringLiteral("qrc:/help/index.html");
+}
+
+// The pages; closing it closes the whole help window.
+class HilfeBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (!isWindow()) {
+            e->ignore();
+            window()->close();
+            return;
+        }
+        QTextBrowser::closeEvent(e);
+    }
+};
+
+// The help window: the search with its hits on the left, the page on the right.
+class Hilfe : public QWidget {
+public:
+    Hilfe()
+    {
+        setObjectName(QStringLiteral("HilfeFenster"));
+        setWindowTitle(QStringLiteral("Mensura Pro 4.0 - Hilfe"));
+        resize(760, 520);
+
+        auto* links = new QWidget;
+        auto* spalte = new QVBoxLayout(links);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        auto* beschriftung = new QLabel(QStringLiteral("&Suchen:"));
+        suche = new QLineEdit;
+        suche->setObjectName(QStringLiteral("HilfeSuche"));
+        suche->setPlaceholderText(QStringLiteral("Suchbegriff"));
+        suche->setClearButtonEnabled(true);
+        beschriftung->setBuddy(suche);
+        treffer = new QListWidget;
+        treffer->setObjectName(QStringLiteral("HilfeTreffer"));
+        treffer->setAccessibleName(QStringLiteral("Gefundene Seiten"));
+        spalte->addWidget(beschriftung);
+        spalte->addWidget(suche);
+        spalte->addWidget(treffer, 1);
+
+        browser = new HilfeBrowser;
+        browser->setObjectName(QStringLiteral("Hilfe"));
+        browser->setAccessibleName(QStringLiteral("Hilfeseite"));
+        browser->setOpenLinks(true);
+
+        auto* teiler = new QSplitter;
+        teiler->addWidget(links);
+        teiler->addWidget(browser);
+        teiler->setStretchFactor(1, 1);
+        teiler->setSizes({200, 560});
+        auto* rahmen = new QHBoxLayout(this);
+        rahmen->addWidget(teiler);
+
+        QObject::connect(suche, &QLineEdit::textChanged, this, [this] { suchen(); });
+        QObject::connect(suche, &QLineEdit::returnPressed, this, [this] {
+            if (treffer->count() > 0 && (treffer->item(0)->flags() & Qt::ItemIsEnabled)) {
+                treffer->setCurrentRow(0);
+                oeffnen(treffer->item(0));
+            }
+        });
+        QObject::connect(treffer, &QListWidget::itemActivated, this,
+                         [this](QListWidgetItem* i) { oeffnen(i); });
+        QObject::connect(treffer, &QListWidget::itemClicked, this,
+                         [this](QListWidgetItem* i) { oeffnen(i); });
+
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        esc->setContext(Qt::WindowShortcut);
+        QObject::connect(esc, &QShortcut::activated, this, &QWidget::close);
+    }
+
+    HilfeBrowser* browser = nullptr;
+    QLineEdit* suche = nullptr;
+    QListWidget* treffer = nullptr;
+
+private:
+    void suchen()
+    {
+        treffer->clear();
+        const QString anfrage = suche->text().trimmed();
+        if (anfrage.isEmpty())
+            return;
+        const QList<HilfeTreffer> seiten = HilfeIndex::eingebaut().Suchen(anfrage);
+        if (seiten.isEmpty()) {
+            auto* leer = new QListWidgetItem(QStringLiteral("Keine Seite gefunden."), treffer);
+            leer->setFlags(Qt::NoItemFlags);
+            return;
+        }
+        for (const HilfeTreffer& t : seiten) {
+            auto* i = new QListWidgetItem(t.titel, treffer);
+            i->setData(Qt::UserRole, t.datei);
+        }
+    }
+
+    void oeffnen(QListWidgetItem* i)
+    {
+        const QString datei = i ? i->data(Qt::UserRole).toString() : QString();
+        if (datei.isEmpty())
+            return;
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/") + datei));
+        // The first word of the search marked on the page.
+        const QStringList woerter = suche->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!woerter.isEmpty())
+            browser->find(woerter.constFirst());
+    }
+};
+
+Hilfe* fenster()
+{
+    static QPointer<Hilfe> f;
+    if (!f) {
+        f = new Hilfe;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, f, [] { delete f; });
+    }
+    return f;
 }
 } // namespace
 
@@ -38,25 +166,27 @@ int HilfeKontext(const QWidget* w)
 
 QTextBrowser* HilfeFenster()
 {
-    static QPointer<QTextBrowser> fenster;
-    if (!fenster) {
-        fenster = new QTextBrowser;
-        fenster->setAttribute(Qt::WA_DeleteOnClose, false);
-        fenster->setObjectName(QStringLiteral("Hilfe"));
-        fenster->setWindowTitle(QStringLiteral("Mensura Pro 4.0 - Hilfe"));
-        fenster->setOpenLinks(true);
-        fenster->resize(560, 480);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenster, [] { delete fenster; });
-    }
-    return fenster;
+    return fenster()->browser;
+}
+
+QLineEdit* HilfeSuche()
+{
+    return fenster()->suche;
+}
+
+QListWidget* HilfeTrefferliste()
+{
+    return fenster()->treffer;
 }
 
 void HilfeZeigen(int kontext)
 {
-    QTextBrowser* f = HilfeFenster();
-    f->setSource(QUrl(seiteFuer(kontext)));
-    f->show();
-    f->raise();
+    Hilfe* h = fenster();
+    h->browser->setSource(QUrl(seiteFuer(kontext)));
+    h->browser->show();
+    h->show();
+    h->raise();
+    h->activateWindow();
 }
 
 void HilfeBenutzen()

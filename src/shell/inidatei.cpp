@@ -236,3 +236,15 @@ Punkt FensterAufBildschirm(const Rechteck& fenster, const std::vector<Rechteck>&
     return {static_cast<int>(Hinein(x, b, s.links, s.breite)),
             static_cast<int>(Hinein(y, h, s.oben, s.hoehe))};
 }
+
+std::string XdgEinstellungsPfad(const char* xdgConfigHome, const char* home)
+{
+    std::string basis;
+    if (xdgConfigHome && xdgConfigHome[0] == '/')
+        basis = xdgConfigHome;
+    else if (home && home[0] != '\0')
+        basis = std::string(home) + "/.config";
+    else
+        return {};
+    return basis + "/mensura/mensura.Ini";
+}

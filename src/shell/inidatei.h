@@ -23,6 +23,12 @@ inline constexpr std::size_t IniHoechstlaenge = 64 * 1024;
 // ASCII case, as the program's home system finds its files.
 IniDatei IniDateiLesen(const std::string& pfad);
 
+// Where an installed program finds its settings file when none stands beside
+// the executable: $XDG_CONFIG_HOME/mensura/mensura.Ini, or
+// $HOME/.config/mensura/mensura.Ini when XDG_CONFIG_HOME is unset, empty or
+// not an absolute path. Empty when there is no home either.
+std::string XdgEinstellungsPfad(const char* xdgConfigHome, const char* home);
+
 std::optional<std::string> IniLesen(std::string_view inhalt, std::string_view abschnitt,
                                     std::string_view schluessel);
 // The value as a whole integer (blanks around it allowed); anything else gives the default.

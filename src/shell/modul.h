@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "export/koordinatenliste.h"
 #include "printing/druckplan.h"
 
 class Canvas;
@@ -65,6 +66,9 @@ public:
 
     // The coordinate list for "Alles Makieren"; nullptr: none.
     virtual QWidget* Memo() const { return nullptr; }
+    // The points of that list as it shows them now, for "Liste als CSV/DXF
+    // speichern"; nullopt: no list is shown.
+    virtual std::optional<Koordinatenliste> Liste() const { return std::nullopt; }
 
     // The item of the "&Extras" menu while the module is active; empty: no menu.
     virtual QString ExtraTitel() const { return QString(); }

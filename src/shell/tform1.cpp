@@ -19,9 +19,11 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstdlib>
 
 #include "drawing/druckziel.h"
 #include "drawing/schriften.h"
+#include "export/listenspeichern.h"
 #include "numedit/zahltext.h"
 #include "shell/formfarben.h"
 #include "shell/hilfe.h"
@@ -250,6 +252,8 @@ Modul* TForm1::ModulBereit(int modus)
         return m;
     gebaut_.insert(m, true);
     m->Anlegen();
+    if (QWidget* memo = m->Memo())
+        ListenMenueAnbringen(*this, memo);
     // A page made after the rounding was changed takes its places; its fields are empty.
     if (rundungAngewandt_)
         m->RundungAnwenden(rundungsMaske_, rundungsStellen_, false);
@@ -371,6 +375,21 @@ void TForm1::menusAnlegen()
     AllesMakieren1->setShortcut(QKeySequence(Qt::Key_F2));
     AllesMakieren1->setVisible(false);
     connect(AllesMakieren1, &QAction::triggered, this, &TForm1::AllesMakieren1Click);
+    // Saving the list: offered wherever "Alles Makieren" is.
+    ListeCsv1 = aktion(bearbeiten, "ListeCsv1", u("Liste als CSV speichern\u2026"));
+    ListeDxf1 = aktion(bearbeiten, "ListeDxf1", u("Liste als DXF speichern\u2026"));
+    for (QAction* a : {ListeCsv1, ListeDxf1})
+        a->setVisible(false);
+    connect(AllesMakieren1, &QAction::visibleChanged, this, [this] {
+        ListeCsv1->setVisible(AllesMakieren1->isVisible());
+        ListeDxf1->setVisible(AllesMakieren1->isVisible());
+    });
+    connect(bearbeiten, &QMenu::aboutToShow, this, [this] {
+        ListeCsv1->setEnabled(ListeVorhanden(*this));
+        ListeDxf1->setEnabled(ListeVorhanden(*this));
+    });
+    connect(ListeCsv1, &QAction::triggered, this, [this] { ListeSpeichern(*this, Listenformat::Csv); });
+    connect(ListeDxf1, &QAction::triggered, this, [this] { ListeSpeichern(*this, Listenformat::Dxf); });
     Kopieren1 = aktion(bearbeiten, "Kopieren1", u("&Kopieren\tStrg+C"));
     Kopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(Kopieren1, &QAction::triggered, this, &TForm1::Kopieren1Click);
@@ -451,7 +470,13 @@ void TForm1::einstellungenLesen()
 {
     // Read without ever waiting, the name found without regard to case. A pipe, a
     // folder or an unreadable file under the name is a file without keys.
-    const IniDatei datei = IniDateiLesen(QFile::encodeName(iniPfad_).toStdString());
+    IniDatei datei = IniDateiLesen(QFile::encodeName(iniPfad_).toStdString());
+    // None beside the executable (an installed program): the user's own, read only too.
+    if (!datei.vorhanden) {
+        const std::string xdg = XdgEinstellungsPfad(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        if (!xdg.empty())
+            datei = IniDateiLesen(xdg);
+    }
     if (!datei.vorhanden) {
         // Centred; three places; "," on the clipboard.
         if (QScreen* s = screen()) {

@@ -126,6 +126,8 @@ public:
     QAction* Kopieren1 = nullptr;
     QAction* Einfgen1 = nullptr;
     QAction* AllesMakieren1 = nullptr;
+    QAction* ListeCsv1 = nullptr; // "Liste als CSV speichern…", shown with "Alles Makieren"
+    QAction* ListeDxf1 = nullptr; // "Liste als DXF speichern…"
     QAction* Drucken1 = nullptr;
     QAction* ProgrammBeenden1 = nullptr;
     QAction* Umkreis1 = nullptr;

@@ -32,6 +32,8 @@ TestUmgebung::TestUmgebung(const QString& iniText, bool mitIni)
     Meldungen::leeren();
     Meldungen::setAntwort(
         [](const Meldung& m) { return (m.flags & 0x0F) == MB_OKCANCEL ? antwortId : IDOK; });
+    // The settings of the user running the tests stay out of them.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner().filePath(QStringLiteral("xdg"))));
     iniPfad_ = ordner().filePath(QStringLiteral("mensura.Ini"));
     QFile::remove(iniPfad_);
     if (mitIni || !iniText.isEmpty()) {

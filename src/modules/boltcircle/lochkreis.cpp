@@ -43,28 +43,45 @@ Grenzen LochChiGrenzen(long double nWert)
     return {-90, 90};
 }
 
-std::vector<std::string> Lochkreis_Liste(double n, double chi, double D, double Xm, double Ym,
-                                         std::string_view maske, char trenner, bool nummerieren)
+std::vector<Koordinatenpunkt> Lochkreis_Punkte(double n, double chi, double D, double Xm, double Ym)
 {
-    std::vector<std::string> zeilen;
+    std::vector<Koordinatenpunkt> punkte;
     const double nt = std::trunc(n);
     if (!(nt >= LochAnzahlMin && nt <= LochAnzahlMax))
-        return zeilen;
+        return punkte;
     const int anzahl = static_cast<int>(nt);
     const long double r = static_cast<long double>(D) / 2;
     const long double w = 360.0L / anzahl;
-    zeilen.reserve(anzahl + 1);
-    zeilen.push_back("Ein Regelmäßiger Lochkreis mit " + std::to_string(anzahl) +
-                     (anzahl == 1 ? " Loch" : " Löchern"));
+    punkte.reserve(anzahl);
     long double x = chi;
     for (int i = 1; i <= anzahl; ++i) {
         if (x < -90)
             x += 360;
         const long double A = i == 1 ? x : (i - 1) * w + x;
         const Richtung p = PunktAufKreis(A);
-        const double X = static_cast<double>(Xm + p.c * r);
-        const double Y = static_cast<double>(Ym + p.s * r);
-        zeilen.push_back(ListenZeile(i, X, Y, maske, trenner, nummerieren));
+        punkte.push_back({static_cast<double>(Xm + p.c * r), static_cast<double>(Ym + p.s * r)});
     }
+    return punkte;
+}
+
+double LochDurchmesserDerZeichnung(double D)
+{
+    return D / 20;
+}
+
+std::vector<std::string> Lochkreis_Liste(double n, double chi, double D, double Xm, double Ym,
+                                         std::string_view maske, char trenner, bool nummerieren)
+{
+    std::vector<std::string> zeilen;
+    const auto punkte = Lochkreis_Punkte(n, chi, D, Xm, Ym);
+    if (punkte.empty())
+        return zeilen;
+    const std::size_t anzahl = punkte.size();
+    zeilen.reserve(anzahl + 1);
+    zeilen.push_back("Ein Regelmäßiger Lochkreis mit " + std::to_string(anzahl) +
+                     (anzahl == 1 ? " Loch" : " Löchern"));
+    int i = 0;
+    for (const Koordinatenpunkt& p : punkte)
+        zeilen.push_back(ListenZeile(++i, p.x, p.y, maske, trenner, nummerieren));
     return zeilen;
 }

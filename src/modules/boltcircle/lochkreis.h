@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "export/koordinatenliste.h"
+
 inline constexpr int LochAnzahlMin = 1;
 inline constexpr int LochAnzahlMax = 600;
 
@@ -34,6 +36,14 @@ struct Grenzen {
     double unten, oben;
 };
 Grenzen LochChiGrenzen(long double nWert);
+
+// The hole centres as Lochkreis_Liste lists them, unrounded; empty when n
+// (truncated) is outside 1 to 600.
+std::vector<Koordinatenpunkt> Lochkreis_Punkte(double n, double chi, double D, double Xm, double Ym);
+
+// The diameter of the holes in the drawing: 2 mm around each centre on a
+// circle of 40 mm radius, so a twentieth of the bolt circle's diameter.
+double LochDurchmesserDerZeichnung(double D);
 
 // Lochkreis_Liste: heading and one line per hole; empty when n (truncated)
 // is outside 1 to 600.

@@ -61,6 +61,14 @@ QWidget* LochkreisSeite::Memo() const
     return Memo_GL;
 }
 
+std::optional<Koordinatenliste> LochkreisSeite::Liste() const
+{
+    // The memo is filled only with the list of liste_; emptied, it shows none.
+    if (MemoZeilen(Memo_GL).size() <= 1)
+        return std::nullopt;
+    return liste_;
+}
+
 std::optional<DruckPlan> LochkreisSeite::Druck() const
 {
     const bool mitListe = MemoZeilen(Memo_GL).size() > 1;
@@ -358,13 +366,19 @@ void LochkreisSeite::Lochkreis_Liste()
     if (!form_.ZeigtSeite(SeiteName))
         return;
     try {
-        const auto zeilen = ::Lochkreis_Liste(
-            static_cast<double>(Num_GL_Anzahl->Wert()), static_cast<double>(Num_GL_Chi->Wert()),
-            static_cast<double>(Num_GL_D->Wert()), static_cast<double>(NumEdit_GL_X->Wert()),
-            static_cast<double>(NumEdit_GL_Y->Wert()), form_.RundungsMaske().toStdString(), Dezimaltrenner,
-            RadioBut_GL_Ein->isChecked());
-        if (!zeilen.empty())
+        const double n = static_cast<double>(Num_GL_Anzahl->Wert());
+        const double chi = static_cast<double>(Num_GL_Chi->Wert());
+        const double D = static_cast<double>(Num_GL_D->Wert());
+        const double Xm = static_cast<double>(NumEdit_GL_X->Wert());
+        const double Ym = static_cast<double>(NumEdit_GL_Y->Wert());
+        const std::string maske = form_.RundungsMaske().toStdString();
+        const auto zeilen =
+            ::Lochkreis_Liste(n, chi, D, Xm, Ym, maske, Dezimaltrenner, RadioBut_GL_Ein->isChecked());
+        if (!zeilen.empty()) {
             ListeFuellen(Memo_GL, zeilen);
+            liste_ = {::Lochkreis_Punkte(n, chi, D, Xm, Ym), maske,      Dezimaltrenner, Kontur::Bohrungen,
+                      LochDurchmesserDerZeichnung(D),        "Lochkreis"};
+        }
     } catch (const Rechenfehler&) {
         Meldungen::Piep();
     }

@@ -38,6 +38,7 @@ public:
     void Zeichnen(Canvas& c, const Papier* papier) override;
     std::optional<DruckPlan> Druck() const override;
     QWidget* Memo() const override;
+    std::optional<Koordinatenliste> Liste() const override;
 
     // --- module frame and calculation ---
     void SpeedLochkreisClick();
@@ -98,5 +99,6 @@ private:
     QWidget* seite_ = nullptr;
     LochkreisZustand zustand_;
     FeldZeilen zeilen_;
+    Koordinatenliste liste_; // the points of the list the memo shows
     std::unique_ptr<ListenBuch> buch_;
 };

@@ -57,24 +57,35 @@ long double EckAnzahlBegrenzt(long double wert)
     return std::clamp(wert, static_cast<long double>(EckAnzahlMin), static_cast<long double>(EckAnzahlMax));
 }
 
+std::vector<Koordinatenpunkt> Vieleck_Punkte(double n, double chi, double D, double Xm, double Ym)
+{
+    std::vector<Koordinatenpunkt> punkte;
+    const double nt = std::trunc(n);
+    if (!(nt >= EckAnzahlMin && nt <= EckAnzahlMax))
+        return punkte;
+    const int anzahl = static_cast<int>(nt);
+    const long double r = static_cast<long double>(D) / 2;
+    const long double w = 360.0L / anzahl;
+    punkte.reserve(anzahl);
+    for (int i = 1; i <= anzahl; ++i) {
+        const long double A = i == 1 ? static_cast<long double>(chi) : (i - 1) * w + chi;
+        const Richtung p = PunktAufKreis(A);
+        punkte.push_back({static_cast<double>(Xm + p.c * r), static_cast<double>(Ym + p.s * r)});
+    }
+    return punkte;
+}
+
 std::vector<std::string> Vieleck_Liste(double n, double chi, double D, double Xm, double Ym,
                                        std::string_view maske, char trenner, bool nummerieren)
 {
     std::vector<std::string> zeilen;
-    const double nt = std::trunc(n);
-    if (!(nt >= EckAnzahlMin && nt <= EckAnzahlMax))
+    const auto punkte = Vieleck_Punkte(n, chi, D, Xm, Ym);
+    if (punkte.empty())
         return zeilen;
-    const int anzahl = static_cast<int>(nt);
-    const long double r = static_cast<long double>(D) / 2;
-    const long double w = 360.0L / anzahl;
-    zeilen.reserve(anzahl + 1);
-    zeilen.push_back("Ein Regelmäßiges Vieleck mit " + std::to_string(anzahl) + " Ecken");
-    for (int i = 1; i <= anzahl; ++i) {
-        const long double A = i == 1 ? static_cast<long double>(chi) : (i - 1) * w + chi;
-        const Richtung p = PunktAufKreis(A);
-        const double X = static_cast<double>(Xm + p.c * r);
-        const double Y = static_cast<double>(Ym + p.s * r);
-        zeilen.push_back(ListenZeile(i, X, Y, maske, trenner, nummerieren));
-    }
+    zeilen.reserve(punkte.size() + 1);
+    zeilen.push_back("Ein Regelmäßiges Vieleck mit " + std::to_string(punkte.size()) + " Ecken");
+    int i = 0;
+    for (const Koordinatenpunkt& p : punkte)
+        zeilen.push_back(ListenZeile(++i, p.x, p.y, maske, trenner, nummerieren));
     return zeilen;
 }

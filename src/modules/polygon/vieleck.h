@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "export/koordinatenliste.h"
+
 // Limits of the count of corners.
 inline constexpr int EckAnzahlMin = 3;
 inline constexpr int EckAnzahlMax = 600;
@@ -38,6 +40,10 @@ VieleckRechnung n_Berechnen(VieleckZustand& z, long double D, long double d, lon
 
 // The count as its change handler leaves it: an empty text 3, below 3 is 3, above 600 is 600.
 long double EckAnzahlBegrenzt(long double wert);
+
+// The corners as Vieleck_Liste lists them, unrounded; empty when n
+// (truncated) is outside 3 to 600.
+std::vector<Koordinatenpunkt> Vieleck_Punkte(double n, double chi, double D, double Xm, double Ym);
 
 // Vieleck_Liste: the heading line and one line per corner. Empty when n
 // (truncated) is outside 3 to 600: the memo is then left as it is.

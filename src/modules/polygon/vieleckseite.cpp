@@ -63,6 +63,14 @@ QWidget* VieleckSeite::Memo() const
     return Memo1;
 }
 
+std::optional<Koordinatenliste> VieleckSeite::Liste() const
+{
+    // The memo is filled only with the list of liste_; emptied, it shows none.
+    if (MemoZeilen(Memo1).size() <= 1)
+        return std::nullopt;
+    return liste_;
+}
+
 std::optional<DruckPlan> VieleckSeite::Druck() const
 {
     const bool mitListe = MemoZeilen(Memo1).size() > 1;
@@ -375,13 +383,23 @@ void VieleckSeite::Vieleck_Liste()
     if (!form_.ZeigtSeite(SeiteName))
         return;
     try {
-        const auto zeilen = ::Vieleck_Liste(
-            static_cast<double>(Num_nAnzahl->Wert()), static_cast<double>(Num_nChi->Wert()),
-            static_cast<double>(Num_nDurchmesser->Wert()), static_cast<double>(NumEdit_nXmitte->Wert()),
-            static_cast<double>(NumEdit_nYmitte->Wert()), form_.RundungsMaske().toStdString(), Dezimaltrenner,
-            RadioButton2->isChecked());
-        if (!zeilen.empty())
+        const double n = static_cast<double>(Num_nAnzahl->Wert());
+        const double chi = static_cast<double>(Num_nChi->Wert());
+        const double D = static_cast<double>(Num_nDurchmesser->Wert());
+        const double Xm = static_cast<double>(NumEdit_nXmitte->Wert());
+        const double Ym = static_cast<double>(NumEdit_nYmitte->Wert());
+        const std::string maske = form_.RundungsMaske().toStdString();
+        const auto zeilen =
+            ::Vieleck_Liste(n, chi, D, Xm, Ym, maske, Dezimaltrenner, RadioButton2->isChecked());
+        if (!zeilen.empty()) {
             ListeFuellen(Memo1, zeilen);
+            liste_ = {::Vieleck_Punkte(n, chi, D, Xm, Ym),
+                      maske,
+                      Dezimaltrenner,
+                      Kontur::GeschlossenerZug,
+                      0,
+                      "Vieleck"};
+        }
     } catch (const Rechenfehler&) {
         Meldungen::Piep();
     }

@@ -37,6 +37,7 @@ public:
     void Zeichnen(Canvas& c, const Papier* papier) override;
     std::optional<DruckPlan> Druck() const override;
     QWidget* Memo() const override;
+    std::optional<Koordinatenliste> Liste() const override;
 
     // --- module frame and calculation ---
     void SpdVieleckClick();
@@ -102,5 +103,6 @@ private:
     QWidget* seite_ = nullptr;
     VieleckZustand zustand_;
     FeldZeilen zeilen_;
+    Koordinatenliste liste_; // the points of the list the memo shows
     std::unique_ptr<ListenBuch> buch_;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// A coordinate list as a module shows it, for saving as a table (CSV) or a
+// drawing (DXF). A module with a list hands one of these over through
+// Modul::Liste(); the writers know nothing of the modules.
+#include <string>
+#include <vector>
+
+struct Koordinatenpunkt {
+    double x = 0;
+    double y = 0;
+};
+
+// What the points are in a drawing.
+enum class Kontur {
+    GeschlossenerZug, // the corners of a polygon: a closed polyline through them
+    Bohrungen,        // the centres of holes: a circle of the hole diameter around each
+    OffenerZug,       // points of a cut line: an open polyline through them in order
+};
+
+struct Koordinatenliste {
+    // The points in the order of the list, unrounded, as the list was built from them.
+    std::vector<Koordinatenpunkt> punkte;
+    // The list's rounding mask ("0.000") and decimal separator (Dezimaltrenner):
+    // the files carry the values exactly as the list shows them.
+    std::string maske = "0.000";
+    char trenner = ',';
+    Kontur kontur = Kontur::OffenerZug;
+    double lochdurchmesser = 0; // Bohrungen: the diameter of each hole's circle
+    std::string name;           // the proposed file name without extension ("Vieleck")
+};
