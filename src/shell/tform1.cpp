@@ -561,7 +561,7 @@ void TForm1::closeEvent(QCloseEvent* e)
     FokusVerfolger::instanz().Vergessen(this);
     // The help window goes with the program; one that was never opened is not made for it.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Hilfe") && w->isVisible())
+        if (w->objectName() == QLatin1String("HilfeFenster") && w->isVisible())
             w->close();
     e->accept();
 }

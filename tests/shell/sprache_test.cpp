@@ -120,10 +120,14 @@ void SpracheTest::andereSpracheEnglisch()
     {
         TestUmgebung env;
         Meldungen::setAntwort({});
+        // The question names its button "Abbrechen" in its own text, whatever the language.
         mitDialog([] { Frage(QStringLiteral("ACHTUNG!")); },
                   [](QDialog* d) {
-                      QCOMPARE(knoepfe(d), (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+                      QCOMPARE(knoepfe(d), (QStringList{QStringLiteral("OK"), QStringLiteral("Abbrechen")}));
                   });
+        // Qt's own buttons speak the other language.
+        QDialogButtonBox qt(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(qt.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     }
     QVERIFY(QtUebersetzungSetzen(QLocale(QLocale::German, QLocale::Austria)));
 }
