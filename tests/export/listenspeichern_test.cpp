@@ -93,6 +93,7 @@ private slots:
     void kontextmenueDerListe();
     void abgebrochen();
     void nichtSchreibbar();
+    void abwicklungAlsCsvUndDxf();
 
 private:
     QTemporaryDir ordner_;
@@ -220,6 +221,51 @@ void ListenSpeichernTest::dxfWieDieListe()
         QCOMPARE(d.kreise[0].r, 2.0); // D 80: holes of 4 as in the drawing (2 mm on 40 mm)
         QVERIFY(d.zuege.empty());
     }
+}
+
+// The development's points: the same rows in the table, an open polyline through them in the drawing.
+void ListenSpeichernTest::abwicklungAlsCsvUndDxf()
+{
+    TestUmgebung env;
+    env.auswaehlen(3);
+    env.tippe(QStringLiteral("100"));
+    env.taste(Qt::Key_Return);
+    env.tippe(QStringLiteral("45"));
+    env.taste(Qt::Key_Return);
+    env.klick(env.form().Knopf(QStringLiteral("Button_Text_Abwik")));
+    auto* memo = env.feld<QPlainTextEdit>("Memo_Abwik");
+    const QStringList liste = zeilen(memo);
+    QCOMPARE(liste.size(), 17); // heading and the 16 points of the division
+    QCOMPARE(liste.first(), QStringLiteral("Eine Abwicklung mit einer 16 Teilung"));
+
+    antwort_ = ordner_.filePath(QStringLiteral("abwicklung.csv"));
+    env.form().ListeCsv1->trigger();
+    QCOMPARE(vorschlaege_, QStringList{QStringLiteral("Abwicklung.csv csv")});
+    QFile datei(antwort_);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QStringList reihen = QString::fromUtf8(datei.readAll().mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(reihen.size(), liste.size() + 1);
+    for (int i = 1; i < liste.size(); ++i)
+        QCOMPARE(reihen.at(i),
+                 QString::number(i) + QLatin1Char(';') + xy(liste.at(i)).join(QLatin1Char(';')));
+
+    vorschlaege_.clear();
+    antwort_ = ordner_.filePath(QStringLiteral("abwicklung.dxf"));
+    env.form().ListeDxf1->trigger();
+    QCOMPARE(vorschlaege_, QStringList{QStringLiteral("Abwicklung.dxf dxf")});
+    DxfGelesen d;
+    QVERIFY(d.lesen(QFile::encodeName(antwort_).toStdString()));
+    QCOMPARE(int(d.punkte.size()), liste.size() - 1);
+    for (int i = 1; i < liste.size(); ++i) {
+        const QStringList w = xy(liste.at(i));
+        QVERIFY(qAbs(d.punkte[i - 1].x - zahl(w.at(0))) < 1e-6);
+        QVERIFY(qAbs(d.punkte[i - 1].y - zahl(w.at(1))) < 1e-6);
+    }
+    QCOMPARE(int(d.zuege.size()), 1);
+    QCOMPARE(d.zuege[0].flags & 1, 0); // open: the cut line has two ends
+    QCOMPARE(int(d.zuege[0].ecken.size()), 16);
+    QVERIFY(d.kreise.empty());
+    QVERIFY(env.meldungen().empty());
 }
 
 void ListenSpeichernTest::kontextmenueDerListe()

@@ -261,6 +261,18 @@ void AbwicklungSeite::Abwicklung_inMemo(double r, double alpha, int n)
     Memo_Abwik->setUpdatesEnabled(false);
     ListeFuellen(Memo_Abwik, zeilen);
     Memo_Abwik->setUpdatesEnabled(true);
+    // The same points as the lines, for the exports.
+    liste_ = {{}, form_.RundungsMaske().toStdString(), Dezimaltrenner, Kontur::OffenerZug, 0, "Abwicklung"};
+    for (const AbwicklungPunkt& p : AbwicklungPunkte(r, alpha, n))
+        liste_.punkte.push_back({p.X, p.Y});
+}
+
+std::optional<Koordinatenliste> AbwicklungSeite::Liste() const
+{
+    // The memo is filled only with the list of liste_; emptied, it shows none.
+    if (MemoZeilen(Memo_Abwik).size() <= 1)
+        return std::nullopt;
+    return liste_;
 }
 
 // --- fields ---

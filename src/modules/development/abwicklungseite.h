@@ -39,6 +39,7 @@ public:
     void Zeichnen(Canvas& c, const Papier* papier) override;
     std::optional<DruckPlan> Druck() const override;
     QWidget* Memo() const override;
+    std::optional<Koordinatenliste> Liste() const override;
 
     // --- module frame and calculation ---
     void SpeedAbwicklungClick();
@@ -95,6 +96,7 @@ private:
     QWidget* eingabe_ = nullptr;
     QWidget* grafik_ = nullptr;
     AbwicklungZustand zustand_;
+    Koordinatenliste liste_; // the points of the list the memo shows
     FeldZeilen zeilen_;
     std::unique_ptr<ListenBuch> buch_;
 };
