@@ -11,6 +11,7 @@
 #include "drawing/aufzeichnung.h"
 #include "drawing/druckziel.h"
 #include "modules/boltcircle/lochkreisseite.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 #include "ui/tspinbutton.h"
 
@@ -19,17 +20,6 @@ namespace {
 QString T(const char* s)
 {
     return QString::fromUtf8(s);
-}
-
-QStringList Zeilen(QPlainTextEdit* memo)
-{
-    return memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-void Drehen(TSpinButton* k, bool hoch)
-{
-    QTest::mouseClick(k, Qt::LeftButton, Qt::NoModifier, QPoint(k->width() / 2, hoch ? 4 : k->height() - 4));
-    QApplication::processEvents();
 }
 
 // Replaces the text of a field as a user does: click, select, type.
@@ -101,7 +91,7 @@ void LochkreisSeiteTest::achtLoecher()
 
     env.klick(env.form().Knopf(QStringLiteral("Button_GL_Text")));
     auto* memo = env.form().findChild<QPlainTextEdit*>(QStringLiteral("Memo_GL"));
-    const QStringList l = Zeilen(memo);
+    const QStringList l = ListenZeilen(memo);
     QCOMPARE(l.size(), 9);
     QCOMPARE(l.at(0), T("Ein Regelmäßiger Lochkreis mit 8 Löchern"));
     QCOMPARE(l.at(1), QStringLiteral("N1 X43,301 Y25,000")); // chi 30
@@ -110,7 +100,7 @@ void LochkreisSeiteTest::achtLoecher()
     // Each spin step recalculates alpha from the D shown and rebuilds the list.
     Drehen(env.form().findChild<TSpinButton*>(QStringLiteral("SpinButton_GL_Anzahl")), false);
     QCOMPARE(env.feld("Num_GL_Alpha")->text(), QStringLiteral("51,429"));
-    QCOMPARE(Zeilen(memo).at(0), T("Ein Regelmäßiger Lochkreis mit 7 Löchern"));
+    QCOMPARE(ListenZeilen(memo).at(0), T("Ein Regelmäßiger Lochkreis mit 7 Löchern"));
 }
 
 void LochkreisSeiteTest::einLoch()
@@ -136,7 +126,7 @@ void LochkreisSeiteTest::einLoch()
     env.taste(Qt::Key_Return);
     env.klick(f.Knopf(QStringLiteral("Button_GL_Text")));
     auto* memo = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo_GL"));
-    QCOMPARE(Zeilen(memo),
+    QCOMPARE(ListenZeilen(memo),
              (QStringList{T("Ein Regelmäßiger Lochkreis mit 1 Loch"), T("N1 X-8,682 Y-49,240")}));
     QCOMPARE(env.feld("Num_GL_Alpha")->text(), QStringLiteral("360,000"));
 
@@ -285,7 +275,7 @@ void LochkreisSeiteTest::druckFigur()
     Druckmodus = 0;
 
     // Printing with the text sub-page shown rebuilds the list first.
-    QCOMPARE(Zeilen(memo).size(), 7);
+    QCOMPARE(ListenZeilen(memo).size(), 7);
     // Six holes of 2 mm radius, the bolt circle in green, nothing cleared.
     const auto ellipsen = a.von(Zeichenschritt::Art::Ellipse);
     QCOMPARE(ellipsen.size(), std::size_t{7});

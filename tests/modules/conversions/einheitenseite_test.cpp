@@ -2,10 +2,7 @@
 // into another field, the three kind buttons, NEU, the rounding (ten places only
 // here), absurd input and the printed page.
 #include <QAccessible>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,6 +11,9 @@
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "shell/hilfe.h"
+#include "support/ablauf.h"
+#include "support/bilder.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -38,41 +38,11 @@ QStringList Leer7()
     return QStringList(7, QString());
 }
 
-// A user's input: words are typed; <Tab>, <S-Tab>, <Enter>, <BS>, <End> are keys;
-// @Name clicks a control; <Runden10> chooses a rounding; <Ablage:text> pastes text.
-void Spiele(TestUmgebung& env, const QString& ablauf)
-{
-    for (const QString& wort : ablauf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (wort == QLatin1String("<Tab>"))
-            env.taste(Qt::Key_Tab);
-        else if (wort == QLatin1String("<S-Tab>"))
-            env.taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (wort == QLatin1String("<Enter>"))
-            env.taste(Qt::Key_Return);
-        else if (wort == QLatin1String("<BS>"))
-            env.taste(Qt::Key_Backspace);
-        else if (wort == QLatin1String("<End>"))
-            env.taste(Qt::Key_End);
-        else if (wort.startsWith(QLatin1String("<Runden")))
-            env.form().RundenClick(wort.mid(7, wort.size() - 8).toInt());
-        else if (wort.startsWith(QLatin1String("<Ablage:"))) {
-            QApplication::clipboard()->setText(wort.mid(8, wort.size() - 9));
-            env.form().Einfgen1Click();
-        } else if (wort.startsWith(QLatin1Char('@'))) {
-            QWidget* w = env.feld<QWidget>(wort.mid(1).toLatin1().constData());
-            QVERIFY2(w, qPrintable(wort));
-            env.klick(w);
-        } else
-            env.tippe(wort);
-    }
-}
+// The page has no words of its own: its input is played with the common ones (Abspielen).
 
 QStringList Texte(TestUmgebung& env)
 {
-    QStringList r;
-    for (const char* n : Felder)
-        r << env.feld(n)->text();
-    return r;
+    return FeldTexte(env, Felder);
 }
 
 QStringList LabelTexte(TestUmgebung& env)
@@ -83,20 +53,9 @@ QStringList LabelTexte(TestUmgebung& env)
     return r;
 }
 
-QStringList Meldetexte(TestUmgebung& env)
-{
-    QStringList r;
-    for (const auto& m : env.meldungen())
-        r << m.text;
-    return r;
-}
-
 bool AlleGesperrt(TestUmgebung& env, bool gesperrt)
 {
-    for (const char* n : Felder)
-        if (env.feld(n)->isReadOnly() != gesperrt)
-            return false;
-    return true;
+    return FelderGesperrt(env, Felder, gesperrt);
 }
 
 QStringList Z(std::initializer_list<const char*> l)
@@ -219,7 +178,7 @@ void EinheitenSeiteTest::umrechnen()
     QFETCH(bool, gerechnet);
     TestUmgebung env;
     env.auswaehlen(ModusEinheiten);
-    Spiele(env, ablauf);
+    Abspielen(env, ablauf);
     QCOMPARE(Texte(env), texte);
     QVERIFY(AlleGesperrt(env, gerechnet));
     if (gerechnet)
@@ -228,7 +187,7 @@ void EinheitenSeiteTest::umrechnen()
 
     // Once converted, entering fields changes nothing until NEU.
     if (gerechnet) {
-        Spiele(env, u"@NumEditEinheit3 9 <Tab> @NumEditEinheit7 <Enter>"_s);
+        Abspielen(env, u"@NumEditEinheit3 9 <Tab> @NumEditEinheit7 <Enter>"_s);
         QCOMPARE(Texte(env), texte);
     }
 }
@@ -263,8 +222,8 @@ void EinheitenSeiteTest::artWechsel()
         env.form().Skalierung = skalierung;
         env.auswaehlen(ModusEinheiten);
         // Start from another kind, with a result shown: the switch empties and unlocks.
-        Spiele(env, knopf == QLatin1String("ButtonVolumen") ? u"@ButtonFlaeche"_s : u"@ButtonVolumen"_s);
-        Spiele(env, u"5 <Tab>"_s);
+        Abspielen(env, knopf == QLatin1String("ButtonVolumen") ? u"@ButtonFlaeche"_s : u"@ButtonVolumen"_s);
+        Abspielen(env, u"5 <Tab>"_s);
         QVERIFY(AlleGesperrt(env, true));
         env.klick(env.feld<QPushButton>(knopf.toLatin1().constData()));
 
@@ -277,7 +236,7 @@ void EinheitenSeiteTest::artWechsel()
         QVERIFY(AlleGesperrt(env, false));
         QCOMPARE(env.fokusName(), u"NumEditEinheit1"_s);
         // A value typed and then a kind chosen: emptied, nothing converted.
-        Spiele(env, u"3"_s);
+        Abspielen(env, u"3"_s);
         for (const char* b : alle)
             if (knopf != QLatin1String(b)) {
                 env.klick(env.feld<QPushButton>(b));
@@ -292,7 +251,7 @@ void EinheitenSeiteTest::letzteArtBeimNaechstenBesuch()
 {
     TestUmgebung env;
     env.auswaehlen(ModusEinheiten);
-    Spiele(env, u"@ButtonVolumen 1 <Tab>"_s);
+    Abspielen(env, u"@ButtonVolumen 1 <Tab>"_s);
     env.auswaehlen(ModusKreis);
     env.auswaehlen(ModusEinheiten);
     QCOMPARE(env.feld<QLabel>("LabelEinheit7")->text(), u"Imperial gallon(s)"_s);
@@ -301,7 +260,7 @@ void EinheitenSeiteTest::letzteArtBeimNaechstenBesuch()
     QVERIFY(AlleGesperrt(env, false));
     QCOMPARE(env.fokusName(), u"NumEditEinheit1"_s);
     // Selecting the active module again changes nothing.
-    Spiele(env, u"2 <Tab>"_s);
+    Abspielen(env, u"2 <Tab>"_s);
     const QStringList texte = Texte(env);
     env.auswaehlen(ModusEinheiten);
     QCOMPARE(Texte(env), texte);
@@ -311,7 +270,7 @@ void EinheitenSeiteTest::neu()
 {
     TestUmgebung env;
     env.auswaehlen(ModusEinheiten);
-    Spiele(env, u"1 <Tab>"_s);
+    Abspielen(env, u"1 <Tab>"_s);
     QVERIFY(AlleGesperrt(env, true));
     // Enter on the focused NEU button presses it.
     env.taste(Qt::Key_Return);
@@ -319,7 +278,7 @@ void EinheitenSeiteTest::neu()
     QVERIFY(AlleGesperrt(env, false));
     QCOMPARE(env.fokusName(), u"NumEditEinheit1"_s);
     // The stored values went too: a new value in another field converts from it alone.
-    Spiele(env, u"@NumEditEinheit3 4 <Tab> @ButtonEinheitNeu @NumEditEinheit4 2 <Tab>"_s);
+    Abspielen(env, u"@NumEditEinheit3 4 <Tab> @ButtonEinheitNeu @NumEditEinheit4 2 <Tab>"_s);
     QCOMPARE(Texte(env), Z({"0,000", "0,020", "0,200", "2,000", "20,000", "20000,000", "0,787"}));
 }
 
@@ -328,7 +287,7 @@ void EinheitenSeiteTest::rundung()
     TestUmgebung env;
     TForm1& f = env.form();
     env.auswaehlen(ModusEinheiten);
-    Spiele(env, u"<Tab> 1 <Tab>"_s);
+    Abspielen(env, u"<Tab> 1 <Tab>"_s);
     // From the stored values, not from the texts shown with three places.
     f.RundenClick(8);
     QCOMPARE(Texte(env), Z({"0,00100000", "1,00000000", "10,00000000", "100,00000000", "1000,00000000",
@@ -367,7 +326,7 @@ void EinheitenSeiteTest::zehnStellen()
     env.auswaehlen(ModusEinheiten);
     env.form().Runden10->trigger();
     QCOMPARE(env.form().Rundung(), 10);
-    Spiele(env, ablauf);
+    Abspielen(env, ablauf);
     TNumEdit* f = env.feld(feld.toLatin1().constData());
     QCOMPARE(f->text(), text);
     QVERIFY(f->text().size() > f->maxLength());
@@ -403,7 +362,7 @@ void EinheitenSeiteTest::ueberlauf()
     QFETCH(QString, ablauf);
     TestUmgebung env;
     env.auswaehlen(ModusEinheiten);
-    Spiele(env, ablauf);
+    Abspielen(env, ablauf);
     QCOMPARE(Meldetexte(env), QStringList{ZahlFalsch});
     QCOMPARE(env.meldungen().front().caption, u"Fehlermeldung"_s);
     QCOMPARE(env.meldungen().front().flags, MB_ICONSTOP);
@@ -411,7 +370,7 @@ void EinheitenSeiteTest::ueberlauf()
     QVERIFY(AlleGesperrt(env, false));
     QCOMPARE(env.fokusName(), u"NumEditEinheit1"_s);
     // The page goes on as before.
-    Spiele(env, u"1 <Tab>"_s);
+    Abspielen(env, u"1 <Tab>"_s);
     QVERIFY(AlleGesperrt(env, true));
 }
 
@@ -419,7 +378,7 @@ void EinheitenSeiteTest::druck()
 {
     TestUmgebung env;
     env.auswaehlen(ModusEinheiten);
-    Spiele(env, u"@ButtonFlaeche <Tab> 1 <Tab>"_s);
+    Abspielen(env, u"@ButtonFlaeche <Tab> 1 <Tab>"_s);
     const auto plan = env.form().AktivesModul()->Druck();
     QVERIFY(plan);
     QCOMPARE(plan->labelDruck, std::string("Einheitenumrechnung"));
@@ -457,10 +416,9 @@ void EinheitenSeiteTest::druck()
 void EinheitenSeiteTest::bilder()
 {
     // With MENSURA_BILDER=<folder> the page is saved per kind, and each printed to a PDF file.
-    const QString ordner = qEnvironmentVariable("MENSURA_BILDER");
+    const QString ordner = BilderOrdner();
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
-    QDir().mkpath(ordner);
     struct Bild {
         const char* ablauf;
         const char* name;
@@ -473,9 +431,8 @@ void EinheitenSeiteTest::bilder()
     for (const Bild& b : bilder) {
         TestUmgebung env;
         env.auswaehlen(ModusEinheiten);
-        Spiele(env, QString::fromLatin1(b.ablauf));
-        QApplication::processEvents();
-        QVERIFY(env.form().grab().save(ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".png"_s));
+        Abspielen(env, QString::fromLatin1(b.ablauf));
+        QVERIFY(BildSpeichern(env.form(), ordner, QString::fromLatin1(b.name)));
         const QString pdf = ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".pdf"_s;
         qputenv("MENSURA_PRINT_PDF", pdf.toLocal8Bit());
         QVERIFY(TForm2::instanz()->Drucken());

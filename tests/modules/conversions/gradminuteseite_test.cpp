@@ -1,11 +1,12 @@
 // The page "GradMinute" driven as a user drives it: either side typed, the other
 // side disabled, "&Umwandeln" by click and by keys, the limits, NEU, the rounding.
-#include <QApplication>
-#include <QDir>
 #include <QPushButton>
 
 #include "printing/tform2.h"
 #include "shell/hilfe.h"
+#include "support/ablauf.h"
+#include "support/bilder.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -20,40 +21,22 @@ QString Maximal(const char* was)
     return u"ACHTUNG!\n\r"_s + QString::fromUtf8(was) + u"\n\rBitte neue(n) Wert(e) eingeben !"_s;
 }
 
-// Words are typed; <Tab>, <Enter>, <BS>, <End> are keys; <Alt-U> presses the access key;
-// @Name clicks a control; <Runden8> chooses a rounding.
+// A user's input (see Abspielen). The page's own word: <Alt-U> presses the access key.
 void Spiele(TestUmgebung& env, const QString& ablauf)
 {
-    for (const QString& wort : ablauf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (wort == QLatin1String("<Tab>"))
-            env.taste(Qt::Key_Tab);
-        else if (wort == QLatin1String("<Enter>"))
-            env.taste(Qt::Key_Return);
-        else if (wort == QLatin1String("<BS>"))
-            env.taste(Qt::Key_Backspace);
-        else if (wort == QLatin1String("<End>"))
-            env.taste(Qt::Key_End);
-        else if (wort == QLatin1String("<Alt-U>")) {
-            // The access key presses the button as a click that is seen: a moment later.
-            env.taste(Qt::Key_U, Qt::AltModifier);
-            QTest::qWait(250);
-        } else if (wort.startsWith(QLatin1String("<Runden")))
-            env.form().RundenClick(wort.mid(7, wort.size() - 8).toInt());
-        else if (wort.startsWith(QLatin1Char('@'))) {
-            QWidget* w = env.feld<QWidget>(wort.mid(1).toLatin1().constData());
-            QVERIFY2(w, qPrintable(wort));
-            env.klick(w);
-        } else
-            env.tippe(wort);
-    }
+    Abspielen(env, ablauf, [&env](const QString& wort) {
+        if (wort != u"<Alt-U>"_s)
+            return Wort::Fremd;
+        // The access key presses the button as a click that is seen: a moment later.
+        env.taste(Qt::Key_U, Qt::AltModifier);
+        QTest::qWait(250);
+        return Wort::Getan;
+    });
 }
 
 QStringList Texte(TestUmgebung& env)
 {
-    QStringList r;
-    for (const char* n : Felder)
-        r << env.feld(n)->text();
-    return r;
+    return FeldTexte(env, Felder);
 }
 
 // Enabled (E) or disabled (-), writable (w) or read-only (r), per field.
@@ -66,14 +49,6 @@ QString Zustand(TestUmgebung& env)
         r += f->isReadOnly() ? u"r "_s : u"w "_s;
     }
     return r.trimmed();
-}
-
-QStringList Meldetexte(TestUmgebung& env)
-{
-    QStringList r;
-    for (const auto& m : env.meldungen())
-        r << m.text;
-    return r;
 }
 
 } // namespace
@@ -250,26 +225,15 @@ void GradMinuteSeiteTest::rundung()
 
 void GradMinuteSeiteTest::bilder()
 {
-    const QString ordner = qEnvironmentVariable("MENSURA_BILDER");
+    const QString ordner = BilderOrdner();
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
-    QDir().mkpath(ordner);
-    struct Bild {
-        const char* ablauf;
-        const char* name;
+    const Seitenbild bilder[] = {
+        {ModusGradMinute, "", "19-leer"},
+        {ModusGradMinute, "12,5", "19-dezimal"},
+        {ModusGradMinute, "<Tab> 12 <Tab> 30 <Tab> 36 @ButtonUmwandeln", "19-umgewandelt"},
     };
-    const Bild bilder[] = {
-        {"", "19-leer"},
-        {"12,5", "19-dezimal"},
-        {"<Tab> 12 <Tab> 30 <Tab> 36 @ButtonUmwandeln", "19-umgewandelt"},
-    };
-    for (const Bild& b : bilder) {
-        TestUmgebung env;
-        env.auswaehlen(ModusGradMinute);
-        Spiele(env, QString::fromLatin1(b.ablauf));
-        QApplication::processEvents();
-        QVERIFY(env.form().grab().save(ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".png"_s));
-    }
+    QVERIFY(Seitenbilder(ordner, bilder, Spiele));
 }
 
 QTEST_MAIN(GradMinuteSeiteTest)

@@ -15,6 +15,7 @@
 #include "drawing/paintbox.h"
 #include "modules/development/abwicklungseite.h"
 #include "shell/hilfe.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 #include "ui/tspinbutton.h"
 
@@ -26,11 +27,6 @@ QString T(const char* s)
 }
 
 const QString Titel = QStringLiteral("Mensura Pro 4.0 - Zylinderabwicklung");
-
-QStringList Zeilen(const QPlainTextEdit* memo)
-{
-    return memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 // Steps of a user: "Feld=Text" clicks the field, replaces its text and presses
 // Enter; "Runden=n" picks the rounding; "Knopf" clicks that run-time button.
@@ -73,17 +69,6 @@ QString Buchseite(TestUmgebung& env, const char* buch)
 {
     auto* b = env.form().findChild<QStackedWidget*>(QString::fromLatin1(buch));
     return b && b->currentWidget() ? b->currentWidget()->objectName() : QString();
-}
-
-void Drehen(TSpinButton* k, bool hoch)
-{
-    QTest::mouseClick(k, Qt::LeftButton, Qt::NoModifier, QPoint(k->width() / 2, hoch ? 4 : k->height() - 4));
-    QApplication::processEvents();
-}
-
-QColor Pixel(const TPaintBox* p, int x, int y)
-{
-    return p->bild().pixelColor(x, y);
 }
 
 const char* const Felder[] = {"NumEdit_Abwik_D", "NumEdit_Abwik_Alpha", "NumEdit_Abwik_Umfang",
@@ -318,18 +303,18 @@ void AbwicklungSeiteTest::liste()
                                T("N7 X235,619 Y0,000"),
                                T("N8 X274,889 Y14,645"),
                                T("N9 X314,159 Y50,000")};
-    QCOMPARE(Zeilen(memo), beispiel);
+    QCOMPARE(ListenZeilen(memo), beispiel);
     QCOMPARE(env.fokusName(), QStringLiteral("Button_Grafik_Abwik"));
     QVERIFY(env.form().AllesMakieren1->isVisible());
 
     env.klick(env.form().findChild<QRadioButton*>(QStringLiteral("RadioButton_Abwik_Aus")));
-    QCOMPARE(Zeilen(memo).at(1), QStringLiteral("X0,000 Y50,000"));
+    QCOMPARE(ListenZeilen(memo).at(1), QStringLiteral("X0,000 Y50,000"));
     QCOMPARE(env.fokusName(), QStringLiteral("Button_Grafik_Abwik"));
 
     // The clipboard separator goes into the list, the fields keep the regional one.
     env.form().PunktAlsDeziClick();
     env.klick(env.form().findChild<QRadioButton*>(QStringLiteral("RadioButton_Abwik_Ein")));
-    QCOMPARE(Zeilen(memo).at(1), QStringLiteral("N1 X0.000 Y50.000"));
+    QCOMPARE(ListenZeilen(memo).at(1), QStringLiteral("N1 X0.000 Y50.000"));
     QCOMPARE(env.feld("NumEdit_Abwik_D")->text(), QStringLiteral("100,000"));
 
     // "Alles Makieren" selects the list.
@@ -342,8 +327,8 @@ void AbwicklungSeiteTest::liste()
     Ausfuehren(env, {T("Button_Neu_Abwik")});
     QVERIFY(memo->toPlainText().isEmpty());
     Ausfuehren(env, {T("NumEdit_Abwik_D=10"), T("NumEdit_Abwik_Alpha=45")});
-    QCOMPARE(Zeilen(memo).size(), 10);
-    QCOMPARE(Zeilen(memo).at(9), QStringLiteral("N9 X31,416 Y5,000"));
+    QCOMPARE(ListenZeilen(memo).size(), 10);
+    QCOMPARE(ListenZeilen(memo).at(9), QStringLiteral("N9 X31,416 Y5,000"));
 }
 
 // The text view without a diameter: the list stays empty, the height is 0.
@@ -465,7 +450,7 @@ void AbwicklungSeiteTest::rundung()
     QCOMPARE(env.feld("NumEdit_Abwik_Teilung")->text(), QStringLiteral("16"));
     QCOMPARE(env.feld("NumEdit_Abwik_Teilung")->Kommastellen(), 0);
     env.klick(env.form().Knopf(QStringLiteral("Button_Text_Abwik")));
-    QCOMPARE(Zeilen(Memo(env)).at(2), QStringLiteral("N2 X20,94395102 Y70,33683215"));
+    QCOMPARE(ListenZeilen(Memo(env)).at(2), QStringLiteral("N2 X20,94395102 Y70,33683215"));
 
     // The development's fields follow the rounding while another module is active.
     env.auswaehlen(1);

@@ -2,25 +2,11 @@
 // looking at:   seitenbilder <folder>   (offscreen, or under a display)
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 
 #include "printing/tform2.h"
+#include "support/ablauf.h"
+#include "support/bilder.h"
 #include "support/testumgebung.h"
-
-namespace {
-
-void Bild(QWidget& w, const QDir& ordner, const QString& name)
-{
-    QApplication::processEvents();
-    w.grab().save(ordner.filePath(name + QStringLiteral(".png")));
-}
-
-void Klick(TestUmgebung& env, const char* knopf)
-{
-    env.klick(env.form().Knopf(QString::fromLatin1(knopf)));
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -30,38 +16,38 @@ int main(int argc, char* argv[])
     TForm1& form = env.form();
 
     env.auswaehlen(3);
-    Bild(form, ordner, QStringLiteral("abwicklung_leer"));
+    BildSpeichern(form, ordner, QStringLiteral("abwicklung_leer"));
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.tippe(QStringLiteral("45"));
     env.taste(Qt::Key_Return);
-    Bild(form, ordner, QStringLiteral("abwicklung_eingabe"));
-    Klick(env, "Button_Text_Abwik");
-    Bild(form, ordner, QStringLiteral("abwicklung_text"));
-    Klick(env, "Button_AbwicklungZeigen");
-    Bild(form, ordner, QStringLiteral("abwicklung_grafik"));
+    BildSpeichern(form, ordner, QStringLiteral("abwicklung_eingabe"));
+    KnopfKlick(env, "Button_Text_Abwik");
+    BildSpeichern(form, ordner, QStringLiteral("abwicklung_text"));
+    KnopfKlick(env, "Button_AbwicklungZeigen");
+    BildSpeichern(form, ordner, QStringLiteral("abwicklung_grafik"));
 
     TForm2* dialog = TForm2::instanz();
     dialog->show();
-    Bild(*dialog, ordner, QStringLiteral("abwicklung_druckdialog"));
+    BildSpeichern(*dialog, ordner, QStringLiteral("abwicklung_druckdialog"));
     dialog->hide();
     QApplication::setActiveWindow(&form);
     if (!QTest::qWaitForWindowActive(&form))
         qWarning("main window not active");
 
-    Klick(env, "Button_Grafik_Abwik");
-    Klick(env, "Button_Neu_Abwik");
+    KnopfKlick(env, "Button_Grafik_Abwik");
+    KnopfKlick(env, "Button_Neu_Abwik");
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.tippe(QStringLiteral("80"));
     env.taste(Qt::Key_Return);
-    Klick(env, "Button_AbwicklungZeigen");
-    Bild(form, ordner, QStringLiteral("abwicklung_grafik80"));
+    KnopfKlick(env, "Button_AbwicklungZeigen");
+    BildSpeichern(form, ordner, QStringLiteral("abwicklung_grafik80"));
 
-    Klick(env, "Button_Grafik_Abwik");
-    Klick(env, "Button_Neu_Abwik");
+    KnopfKlick(env, "Button_Grafik_Abwik");
+    KnopfKlick(env, "Button_Neu_Abwik");
     dialog->show();
-    Bild(*dialog, ordner, QStringLiteral("abwicklung_druckdialog_leer"));
+    BildSpeichern(*dialog, ordner, QStringLiteral("abwicklung_druckdialog_leer"));
     dialog->hide();
     QApplication::setActiveWindow(&form);
     if (!QTest::qWaitForWindowActive(&form))
@@ -73,7 +59,7 @@ int main(int argc, char* argv[])
     env.tippe(QStringLiteral("45"));
     env.taste(Qt::Key_Return);
     env.feld("NumEdit_Abwik_Teilung")->setWert(400);
-    Klick(env, "Button_Text_Abwik");
+    KnopfKlick(env, "Button_Text_Abwik");
     qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("abwicklung_seite.pdf")).toLocal8Bit());
     dialog->Drucken();
     qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("abwicklung_schablone.pdf")).toLocal8Bit());
@@ -85,7 +71,7 @@ int main(int argc, char* argv[])
     } weitere[] = {{"300", "20", "abwicklung_schablone_quer.pdf"},
                    {"100", "70", "abwicklung_schablone_reihen.pdf"}};
     for (const auto& w : weitere) {
-        Klick(env, "Button_Neu_Abwik");
+        KnopfKlick(env, "Button_Neu_Abwik");
         env.tippe(QString::fromLatin1(w.D));
         env.taste(Qt::Key_Return);
         env.tippe(QString::fromLatin1(w.alpha));

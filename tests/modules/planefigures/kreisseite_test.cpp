@@ -3,7 +3,6 @@
 // messages and the figure.
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -15,6 +14,9 @@
 #include "drawing/qtcanvas.h"
 #include "modules/planefigures/kreisfiguren.h"
 #include "shell/hilfe.h"
+#include "support/ablauf.h"
+#include "support/bilder.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -48,92 +50,45 @@ QString Nur(const char* was)
         .arg(QString::fromUtf8(was));
 }
 
-// Runs a user's input: words are typed, <Tab>, <S-Tab>, <Enter>, <End>, <BS>
-// are keys, @Name clicks a field, @NEU clicks the page's NEU button,
-// <Runden4> chooses a rounding, <Ablage:text> pastes text.
+// A user's input (see Abspielen). The page's own word: @NEU clicks the NEU button
+// there is, the circle's or, for the rectangle and the parallelogram, the rectangle's.
 void Spiele(TestUmgebung& env, const QString& ablauf)
 {
-    for (const QString& wort : ablauf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (wort == QLatin1String("<Tab>"))
-            env.taste(Qt::Key_Tab);
-        else if (wort == QLatin1String("<S-Tab>"))
-            env.taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (wort == QLatin1String("<Enter>"))
-            env.taste(Qt::Key_Return);
-        else if (wort == QLatin1String("<End>"))
-            env.taste(Qt::Key_End);
-        else if (wort == QLatin1String("<BS>"))
-            env.taste(Qt::Key_Backspace);
-        else if (wort.startsWith(QLatin1String("<Runden")))
-            env.form().RundenClick(wort.mid(7, wort.size() - 8).toInt());
-        else if (wort.startsWith(QLatin1String("<Ablage:"))) {
-            QApplication::clipboard()->setText(wort.mid(8, wort.size() - 9));
-            env.form().Einfgen1Click();
-        } else if (wort == QLatin1String("@NEU")) {
-            QPushButton* b = env.form().Knopf(QStringLiteral("Button_Kreis_Neu"));
-            if (!b)
-                b = env.form().Knopf(QStringLiteral("Button_Rechteck_Neu"));
-            QVERIFY(b);
-            env.klick(b);
-        } else if (wort.startsWith(QLatin1Char('@')))
-            env.klick(env.feld(wort.mid(1).toLatin1().constData()));
-        else
-            env.tippe(wort);
-    }
+    Abspielen(env, ablauf, [&env](const QString& wort) {
+        if (wort != u"@NEU"_s)
+            return Wort::Fremd;
+        QPushButton* b = env.form().Knopf(QStringLiteral("Button_Kreis_Neu"));
+        if (!b)
+            b = env.form().Knopf(QStringLiteral("Button_Rechteck_Neu"));
+        return Klicke(env, b, wort);
+    });
 }
 
 QStringList Texte(TestUmgebung& env)
 {
-    QStringList r;
-    for (const char* n : Felder)
-        r << env.feld(n)->text();
-    return r;
-}
-
-QStringList Meldetexte(TestUmgebung& env)
-{
-    QStringList r;
-    for (const auto& m : env.meldungen())
-        r << m.text;
-    return r;
+    return FeldTexte(env, Felder);
 }
 
 bool AlleGesperrt(TestUmgebung& env, bool gesperrt)
 {
-    for (const char* n : Felder)
-        if (env.feld(n)->isReadOnly() != gesperrt)
-            return false;
-    return true;
+    return FelderGesperrt(env, Felder, gesperrt);
 }
 
 QColor Pixel(TestUmgebung& env, int x, int y)
 {
-    return env.form().findChild<TPaintBox*>(QStringLiteral("PaintBoxKreis"))->bild().pixelColor(x, y);
+    return ::Pixel(env.form().findChild<TPaintBox*>(QStringLiteral("PaintBoxKreis")), x, y);
 }
 
 // A red pixel within 3 pixels of (x, y): lines of width 2 fall on either side.
 bool RotNahe(TestUmgebung& env, int x, int y)
 {
-    for (int dx = -3; dx <= 3; ++dx)
-        for (int dy = -3; dy <= 3; ++dy)
-            if (Pixel(env, x + dx, y + dy) == QColor(255, 0, 0))
-                return true;
-    return false;
+    return ::RotNahe(env.form().findChild<TPaintBox*>(QStringLiteral("PaintBoxKreis"))->bild(), x, y, 3);
 }
 
-// What a drawing paints red: each red operation with its points.
+// What a drawing paints red: each red operation with its points, red texts not counted.
 QStringList RoteSchritte(const Aufzeichnung& a)
 {
-    QStringList r;
-    for (const auto& e : a.schritte)
-        if (e.pen.farbe == clRed || (e.art == Zeichenschritt::Art::FloodFill && e.brush.farbe == clRed))
-            r << QStringLiteral("%1:%2,%3,%4,%5")
-                     .arg(int(e.art))
-                     .arg(e.p[0])
-                     .arg(e.p[1])
-                     .arg(e.p[2])
-                     .arg(e.p[3]);
-    return r;
+    return ::RoteSchritte(a, false);
 }
 
 } // namespace
@@ -655,16 +610,10 @@ void KreisseiteTest::druckfiguren()
 void KreisseiteTest::bilder()
 {
     // With MENSURA_BILDER=<folder> the page is saved per module and highlight, to be looked at.
-    const QString ordner = qEnvironmentVariable("MENSURA_BILDER");
+    const QString ordner = BilderOrdner();
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
-    QDir().mkpath(ordner);
-    struct Bild {
-        int modus;
-        const char* ablauf;
-        const char* name;
-    };
-    const Bild bilder[] = {
+    const Seitenbild bilder[] = {
         {5, "10 <Tab>", "5-kreis"},
         {6, "", "6-ring-aussen"},
         {6, "<Tab>", "6-ring-innen"},
@@ -682,13 +631,7 @@ void KreisseiteTest::bilder()
         {8, "<Tab> <Tab> <Tab>", "8-raute-flaeche"},
         {8, "<Tab> <Tab> <Tab> <Tab>", "8-raute-umfang"},
     };
-    for (const Bild& b : bilder) {
-        TestUmgebung env;
-        env.auswaehlen(b.modus);
-        Spiele(env, QString::fromLatin1(b.ablauf));
-        QApplication::processEvents();
-        QVERIFY(env.form().grab().save(ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".png"_s));
-    }
+    QVERIFY(Seitenbilder(ordner, bilder, Spiele));
     // The print figures on a page of 4 by 6 pixels per millimetre: circles must stay round.
     TestUmgebung env;
     for (int m = 5; m <= 8; ++m) {

@@ -2,24 +2,10 @@
 //   seitenbilder <folder>   (offscreen, or under a display)
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 
+#include "support/ablauf.h"
+#include "support/bilder.h"
 #include "support/testumgebung.h"
-
-namespace {
-
-void Bild(TForm1& form, const QDir& ordner, const QString& name)
-{
-    QApplication::processEvents();
-    form.grab().save(ordner.filePath(name + QStringLiteral(".png")));
-}
-
-void Klick(TestUmgebung& env, const char* knopf)
-{
-    env.klick(env.form().Knopf(QString::fromLatin1(knopf)));
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,19 +17,19 @@ int main(int argc, char* argv[])
     env.auswaehlen(1);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
-    Bild(form, ordner, QStringLiteral("vieleck_grafik"));
-    Klick(env, "Button_nText");
-    Bild(form, ordner, QStringLiteral("vieleck_text"));
-    Klick(env, "Button_nX_Y");
-    Bild(form, ordner, QStringLiteral("vieleck_koordinaten"));
+    BildSpeichern(form, ordner, QStringLiteral("vieleck_grafik"));
+    KnopfKlick(env, "Button_nText");
+    BildSpeichern(form, ordner, QStringLiteral("vieleck_text"));
+    KnopfKlick(env, "Button_nX_Y");
+    BildSpeichern(form, ordner, QStringLiteral("vieleck_koordinaten"));
 
     env.auswaehlen(2);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
-    Bild(form, ordner, QStringLiteral("lochkreis_grafik"));
-    Klick(env, "Button_GL_Text");
-    Bild(form, ordner, QStringLiteral("lochkreis_text"));
-    Klick(env, "ButtonXY_GL_Lochkreis");
-    Bild(form, ordner, QStringLiteral("lochkreis_koordinaten"));
+    BildSpeichern(form, ordner, QStringLiteral("lochkreis_grafik"));
+    KnopfKlick(env, "Button_GL_Text");
+    BildSpeichern(form, ordner, QStringLiteral("lochkreis_text"));
+    KnopfKlick(env, "ButtonXY_GL_Lochkreis");
+    BildSpeichern(form, ordner, QStringLiteral("lochkreis_koordinaten"));
     return 0;
 }

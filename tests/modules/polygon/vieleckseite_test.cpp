@@ -14,6 +14,7 @@
 #include "drawing/paintbox.h"
 #include "modules/polygon/vieleckseite.h"
 #include "numedit/zahltext.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 #include "ui/tspinbutton.h"
 
@@ -33,17 +34,6 @@ QStringList L(std::initializer_list<const char*> l)
 }
 
 const QString Titel = QStringLiteral("Mensura Pro 4.0 - Regelmäßiges Vieleck");
-
-QStringList Zeilen(QPlainTextEdit* memo)
-{
-    return memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-void Drehen(TSpinButton* k, bool hoch)
-{
-    QTest::mouseClick(k, Qt::LeftButton, Qt::NoModifier, QPoint(k->width() / 2, hoch ? 4 : k->height() - 4));
-    QApplication::processEvents();
-}
 
 // The module selected and D typed and confirmed with Enter.
 void MitD(TestUmgebung& env, const QString& D)
@@ -300,17 +290,17 @@ void VieleckSeiteTest::liste()
     QVERIFY(memo && memo->isReadOnly());
     const QStringList ein = L({"Ein Regelmäßiges Vieleck mit 4 Ecken", "N1 X5,000 Y0,000", "N2 X0,000 Y5,000",
                                "N3 X-5,000 Y0,000", "N4 X0,000 Y-5,000"});
-    QCOMPARE(Zeilen(memo), ein);
+    QCOMPARE(ListenZeilen(memo), ein);
     QCOMPARE(env.fokusName(), QStringLiteral("Button_nGrafik"));
     QVERIFY(env.form().AllesMakieren1->isVisible());
 
     env.klick(env.form().findChild<QRadioButton*>(QStringLiteral("RadioButton1")));
-    QCOMPARE(Zeilen(memo).at(1), QStringLiteral("X5,000 Y0,000"));
+    QCOMPARE(ListenZeilen(memo).at(1), QStringLiteral("X5,000 Y0,000"));
 
     // The clipboard separator goes into the list, the fields keep the regional one.
     env.form().PunktAlsDeziClick();
     env.klick(env.form().findChild<QRadioButton*>(QStringLiteral("RadioButton2")));
-    QCOMPARE(Zeilen(memo).at(1), QStringLiteral("N1 X5.000 Y0.000"));
+    QCOMPARE(ListenZeilen(memo).at(1), QStringLiteral("N1 X5.000 Y0.000"));
     QCOMPARE(env.feld("Num_nDurchmesser")->text(), QStringLiteral("10,000"));
 
     // "Alles Makieren" selects the list.
@@ -328,8 +318,8 @@ void VieleckSeiteTest::listeFolgtDerAnzahlOhneDenFokus()
 
     // A spin step rebuilds the list through the drawing, then recalculates.
     Drehen(env.form().findChild<TSpinButton*>(QStringLiteral("SpinButton_nAnzahl")), true);
-    QCOMPARE(Zeilen(memo).at(0), QStringLiteral("Ein Regelmäßiges Vieleck mit 7 Ecken"));
-    QCOMPARE(Zeilen(memo).size(), 8);
+    QCOMPARE(ListenZeilen(memo).at(0), QStringLiteral("Ein Regelmäßiges Vieleck mit 7 Ecken"));
+    QCOMPARE(ListenZeilen(memo).size(), 8);
 
     // Typing a count: the list follows each key and the caret stays in the field.
     TNumEdit* n = env.feld("Num_nAnzahl");
@@ -338,7 +328,7 @@ void VieleckSeiteTest::listeFolgtDerAnzahlOhneDenFokus()
     env.tippe(QStringLiteral("2"));
     QCOMPARE(n->text(), QStringLiteral("72"));
     QCOMPARE(env.fokusName(), QStringLiteral("Num_nAnzahl"));
-    QCOMPARE(Zeilen(memo).at(0), QStringLiteral("Ein Regelmäßiges Vieleck mit 72 Ecken"));
+    QCOMPARE(ListenZeilen(memo).at(0), QStringLiteral("Ein Regelmäßiges Vieleck mit 72 Ecken"));
 
     // Leaving the field recalculates and rebuilds the list.
     env.taste(Qt::Key_Tab);
@@ -360,7 +350,7 @@ void VieleckSeiteTest::rundung()
         QCOMPARE(env.feld(namen[i])->text(), acht[i]);
     QCOMPARE(env.feld("Num_nChi")->Kommastellen(), 4);
     env.klick(f.Knopf(QStringLiteral("Button_nText")));
-    QCOMPARE(Zeilen(f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))).at(1),
+    QCOMPARE(ListenZeilen(f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))).at(1),
              QStringLiteral("N1 X50,00000000 Y0,00000000"));
 
     f.RundenClick(2);

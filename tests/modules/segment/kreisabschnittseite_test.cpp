@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +21,9 @@
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "shell/hilfe.h"
+#include "support/ablauf.h"
+#include "support/bilder.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -51,59 +52,32 @@ const QString SehneZuGross = Achtung("Die Sehnenlänge S war zu groß.");
 const QString HoeheZuGross = Achtung("Die Höhe h war zu groß.");
 const QString ZahlFalsch = Achtung("Eine der eingegebenen Zahlen ist falsch !");
 
-// Runs a user's input: words are typed, <Tab>, <S-Tab>, <Enter>, <BS> are
-// keys, @r @Alpha @s @b @h click a field, @NEU the NEU button, <Runden8>
-// chooses a rounding, <Ablage:text> pastes text.
+// A user's input (see Abspielen). The page's own words: @r @Alpha @s @b @h click
+// a field, @NEU the NEU button. The page is made first.
 void Spiele(TestUmgebung& env, const QString& ablauf)
 {
     KreisabschnittSeite& s = Seite(env);
     const std::vector<TNumEdit*> felder = Felder(env);
     const QStringList namen = {u"@r"_s, u"@Alpha"_s, u"@s"_s, u"@b"_s, u"@h"_s};
-    for (const QString& wort : ablauf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (wort == QLatin1String("<Tab>"))
-            env.taste(Qt::Key_Tab);
-        else if (wort == QLatin1String("<S-Tab>"))
-            env.taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (wort == QLatin1String("<Enter>"))
-            env.taste(Qt::Key_Return);
-        else if (wort == QLatin1String("<BS>"))
-            env.taste(Qt::Key_Backspace);
-        else if (wort.startsWith(QLatin1String("<Runden")))
-            env.form().RundenClick(wort.mid(7, wort.size() - 8).toInt());
-        else if (wort.startsWith(QLatin1String("<Ablage:"))) {
-            QApplication::clipboard()->setText(wort.mid(8, wort.size() - 9));
-            env.form().Einfgen1Click();
-        } else if (wort == QLatin1String("@NEU"))
+    Abspielen(env, ablauf, [&](const QString& wort) {
+        if (wort == u"@NEU"_s)
             env.klick(s.ButtonKrNeu);
         else if (namen.contains(wort))
             env.klick(felder[static_cast<std::size_t>(namen.indexOf(wort))]);
         else
-            env.tippe(wort);
-    }
+            return Wort::Fremd;
+        return Wort::Getan;
+    });
 }
 
 QStringList Texte(TestUmgebung& env)
 {
-    QStringList r;
-    for (TNumEdit* f : Felder(env))
-        r << f->text();
-    return r;
-}
-
-QStringList Meldetexte(TestUmgebung& env)
-{
-    QStringList r;
-    for (const auto& m : env.meldungen())
-        r << m.text;
-    return r;
+    return FeldTexte(Felder(env));
 }
 
 bool AlleGesperrt(TestUmgebung& env, bool gesperrt)
 {
-    for (TNumEdit* f : Felder(env))
-        if (f->isReadOnly() != gesperrt)
-            return false;
-    return true;
+    return FelderGesperrt(Felder(env), gesperrt);
 }
 
 QStringList Leer5()
@@ -115,16 +89,6 @@ QStringList Z(const char* r, const char* a, const char* s, const char* b, const 
 {
     return {QString::fromUtf8(r), QString::fromUtf8(a), QString::fromUtf8(s), QString::fromUtf8(b),
             QString::fromUtf8(h)};
-}
-
-// A red pixel within 2 pixels of (x, y).
-bool RotNahe(const QImage& bild, int x, int y)
-{
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy)
-            if (bild.pixelColor(x + dx, y + dy) == QColor(255, 0, 0))
-                return true;
-    return false;
 }
 
 // The texts the figure draws red.
@@ -405,16 +369,16 @@ void KreisabschnittSeiteTest::markeBeimBetreten()
     QCOMPARE(RoteTexte(box), QStringList{u"r"_s});
 
     // Entering b draws the arc red at once, through the top of the circle.
-    QVERIFY(!RotNahe(box->bild(), cx, cy - 130));
+    QVERIFY(!RotNahe(box->bild(), cx, cy - 130, 2));
     Spiele(env, u"@b"_s);
     QCOMPARE(Markiert, short(4));
-    QVERIFY(RotNahe(box->bild(), cx, cy - 130));
+    QVERIFY(RotNahe(box->bild(), cx, cy - 130, 2));
     QCOMPARE(RoteTexte(box), QStringList{u"b"_s});
     // Entering NEU draws everything black.
     s.ButtonKrNeu->setFocus();
     QApplication::processEvents();
     QCOMPARE(Markiert, short(0));
-    QVERIFY(!RotNahe(box->bild(), cx, cy - 130));
+    QVERIFY(!RotNahe(box->bild(), cx, cy - 130, 2));
     QVERIFY(RoteTexte(box).isEmpty());
 
     // After a solve the focus is on NEU; a field clicked then keeps its mark through a repaint.
@@ -545,38 +509,26 @@ void KreisabschnittSeiteTest::bilder()
 {
     // With MENSURA_BILDER=<folder>: the page per marked quantity, the areas view,
     // the figure on an uneven paper and the printed page as a PDF, to be looked at.
-    const QString ordner = qEnvironmentVariable("MENSURA_BILDER");
+    const QString ordner = BilderOrdner();
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
-    QDir().mkpath(ordner);
-    struct Bild {
-        const char* ablauf;
-        const char* name;
+    const Seitenbild bilder[] = {
+        {ModusKreisabschnitt, "", "11-r"},
+        {ModusKreisabschnitt, "@Alpha", "11-alpha"},
+        {ModusKreisabschnitt, "@s", "11-s"},
+        {ModusKreisabschnitt, "@b", "11-b"},
+        {ModusKreisabschnitt, "@h", "11-h"},
+        {ModusKreisabschnitt, "<Tab> <Tab> 8 <Tab>", "11-s-gegeben"},
+        {ModusKreisabschnitt, "10 <Enter> 90 <Enter>", "11-geloest"},
     };
-    const Bild bilder[] = {
-        {"", "11-r"},
-        {"@Alpha", "11-alpha"},
-        {"@s", "11-s"},
-        {"@b", "11-b"},
-        {"@h", "11-h"},
-        {"<Tab> <Tab> 8 <Tab>", "11-s-gegeben"},
-        {"10 <Enter> 90 <Enter>", "11-geloest"},
-    };
-    for (const Bild& b : bilder) {
-        TestUmgebung env;
-        env.auswaehlen(ModusKreisabschnitt);
-        Spiele(env, QString::fromLatin1(b.ablauf));
-        QApplication::processEvents();
-        QVERIFY(env.form().grab().save(ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".png"_s));
-    }
+    QVERIFY(Seitenbilder(ordner, bilder, Spiele));
     TestUmgebung env;
     env.auswaehlen(ModusKreisabschnitt);
     Spiele(env, u"10 <Enter> 90 <Enter> <Runden2>"_s);
     TForm2* form2 = TForm2::instanz();
     env.form().Umkreis1->trigger();
     form2->show();
-    QApplication::processEvents();
-    QVERIFY(form2->grab().save(ordner + u"/11-flaechen.png"_s));
+    QVERIFY(BildSpeichern(*form2, ordner, u"11-flaechen"_s));
     form2->hide();
 
     QImage seite(120 * 4, 110 * 6, QImage::Format_RGB32);

@@ -10,6 +10,7 @@
 #include "drawing/druckziel.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
+#include "support/ablauf.h"
 #include "support/testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -30,17 +31,6 @@ bool TextBei(const DruckAufzeichnung& d, const QString& text, int x, int y)
         if (QString::fromStdString(t->text) == text && Nahe(t->p[0], x) && Nahe(t->p[1], y))
             return true;
     return false;
-}
-
-// Runs a user's input: words are typed, <Tab> moves on.
-void Spiele(TestUmgebung& env, const QString& ablauf)
-{
-    for (const QString& wort : ablauf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (wort == QLatin1String("<Tab>"))
-            env.taste(Qt::Key_Tab);
-        else
-            env.tippe(wort);
-    }
 }
 
 } // namespace
@@ -141,7 +131,7 @@ void KoerperdruckTest::seite()
 
     TestUmgebung env;
     env.auswaehlen(modus);
-    Spiele(env, ablauf);
+    Abspielen(env, ablauf);
     TForm2* f2 = TForm2::instanz();
     f2->Notebookform2->hide();
     f2->FormShow();
@@ -199,7 +189,7 @@ void KoerperdruckTest::pdf()
     for (const auto& s : seiten) {
         TestUmgebung env;
         env.auswaehlen(s.modus);
-        Spiele(env, QString::fromLatin1(s.ablauf));
+        Abspielen(env, QString::fromLatin1(s.ablauf));
         qputenv("MENSURA_PRINT_PDF", (ordner + u"/koerper-%1.pdf"_s.arg(s.modus)).toLocal8Bit());
         TForm2::instanz()->CheckBoxDrucker1->setChecked(true);
         QVERIFY(TForm2::instanz()->Drucken());

@@ -3,8 +3,6 @@
 // the read-only state, the messages, the layout per solid and the figure.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,6 +16,9 @@
 #include "modules/gemeinsam.h"
 #include "modules/solids/koerperfiguren.h"
 #include "shell/hilfe.h"
+#include "support/ablauf.h"
+#include "support/bilder.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -38,36 +39,25 @@ const QString FrageText = QString::fromUtf8(
     "quatratischen Grungfläche einverstanden sind drücken Sie OK !\n\rWenn nicht, dann drücken Sie Abbrechen "
     "und Sie können a oder b eintragen !");
 
-// Runs a user's input: words are typed, <Tab>, <S-Tab>, <Enter> are keys, @n clicks
-// field n (1 to 6), @NEU clicks "&NEU", <Ablage:text> pastes text.
+// A user's input (see Abspielen). The page's own words: @n clicks field n (1 to 6),
+// @NEU clicks "&NEU".
 void Spiele(TestUmgebung& env, const QString& ablauf)
 {
-    for (const QString& wort : ablauf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (wort == QLatin1String("<Tab>"))
-            env.taste(Qt::Key_Tab);
-        else if (wort == QLatin1String("<S-Tab>"))
-            env.taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (wort == QLatin1String("<Enter>"))
-            env.taste(Qt::Key_Return);
-        else if (wort.startsWith(QLatin1String("<Ablage:"))) {
-            QApplication::clipboard()->setText(wort.mid(8, wort.size() - 9));
-            env.form().Einfgen1Click();
-        } else if (wort == QLatin1String("@NEU"))
+    Abspielen(env, ablauf, [&env](const QString& wort) {
+        if (wort == u"@NEU"_s)
             env.klick(env.feld<QPushButton>("ButtonKoerperNeu"));
         else if (wort.startsWith(QLatin1Char('@')))
             env.klick(env.feld(Felder[wort.mid(1).toInt() - 1]));
         else
-            env.tippe(wort);
-    }
+            return Wort::Fremd;
+        return Wort::Getan;
+    });
 }
 
 // Fields 1 to 6, then the two extra results.
 QStringList Texte(TestUmgebung& env)
 {
-    QStringList r;
-    for (const char* n : Felder)
-        r << env.feld(n)->text();
-    return r;
+    return FeldTexte(env, Felder);
 }
 
 QStringList Zeilen(std::initializer_list<const char*> texte)
@@ -80,20 +70,10 @@ QStringList Zeilen(std::initializer_list<const char*> texte)
     return r;
 }
 
-QStringList Meldetexte(TestUmgebung& env)
-{
-    QStringList r;
-    for (const auto& m : env.meldungen())
-        r << m.text;
-    return r;
-}
-
+// Fields 1 to 6.
 bool AlleGesperrt(TestUmgebung& env, bool gesperrt)
 {
-    for (int i = 0; i < 6; ++i)
-        if (env.feld(Felder[i])->isReadOnly() != gesperrt)
-            return false;
-    return true;
+    return FelderGesperrt(env, std::span(Felder).first(6), gesperrt);
 }
 
 TPaintBox* Box(TestUmgebung& env)
@@ -101,20 +81,10 @@ TPaintBox* Box(TestUmgebung& env)
     return env.feld<TPaintBox>("PaintBoxkoerper");
 }
 
-// What a drawing paints red: each red operation with its points.
+// What a drawing paints red: each red operation with its points, red texts counted too.
 QStringList RoteSchritte(const Aufzeichnung& a)
 {
-    QStringList r;
-    for (const auto& e : a.schritte)
-        if (e.pen.farbe == clRed || (e.art == Zeichenschritt::Art::FloodFill && e.brush.farbe == clRed) ||
-            (e.art == Zeichenschritt::Art::TextOut && e.font.farbe == clRed))
-            r << QStringLiteral("%1:%2,%3,%4,%5")
-                     .arg(int(e.art))
-                     .arg(e.p[0])
-                     .arg(e.p[1])
-                     .arg(e.p[2])
-                     .arg(e.p[3]);
-    return r;
+    return ::RoteSchritte(a, true);
 }
 
 KoerperFigur FigurVon(int modus)
@@ -628,16 +598,10 @@ void KoerperseiteTest::rechnenNachDemMalen()
 void KoerperseiteTest::bilder()
 {
     // With MENSURA_BILDER=<folder> the page is saved per solid and highlight, to be looked at.
-    const QString ordner = qEnvironmentVariable("MENSURA_BILDER");
+    const QString ordner = BilderOrdner();
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
-    QDir().mkpath(ordner);
-    struct Bild {
-        int modus;
-        const char* ablauf;
-        const char* name;
-    };
-    const Bild bilder[] = {
+    const Seitenbild bilder[] = {
         {12, "", "12-prisma-a"},
         {12, "@3", "12-prisma-h"},
         {12, "@4", "12-prisma-D"},
@@ -669,13 +633,7 @@ void KoerperseiteTest::bilder()
         {17, "@3", "17-kugel-O"},
         {17, "@4", "17-kugel-V"},
     };
-    for (const Bild& b : bilder) {
-        TestUmgebung env;
-        env.auswaehlen(b.modus);
-        Spiele(env, QString::fromLatin1(b.ablauf));
-        QApplication::processEvents();
-        QVERIFY(env.form().grab().save(ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".png"_s));
-    }
+    QVERIFY(Seitenbilder(ordner, bilder, Spiele));
 }
 
 QTEST_MAIN(KoerperseiteTest)

@@ -3,7 +3,6 @@
 // module switch; read back are the label, the fields, the focus and the sketch.
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +11,8 @@
 #include "drawing/paintbox.h"
 #include "modules/steel/profilliste.h"
 #include "shell/hilfe.h"
+#include "support/ablauf.h"
+#include "support/bilder.h"
 #include "support/testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -48,26 +49,15 @@ void NebenKlicken(ProfilListe* liste)
     QApplication::processEvents();
 }
 
-// Runs a user's input: words are typed; <Tab>, <S-Tab>, <Enter>, <Down>, <BS>
-// are keys; #F<n> clicks family row n, #G<n> size row n, ^G<n> size row n
-// with Ctrl, #G- beside the sizes; @Laenge clicks the length field and
-// selects its text; @NEU, @M+, @Clear click those buttons; <Runden4> chooses
-// a rounding; <Modul5> selects a module.
+// A user's input (see Abspielen). The page's own words: <Down> is a key;
+// #F<n> clicks family row n, #G<n> size row n, ^G<n> size row n with Ctrl,
+// #G- beside the sizes; @Laenge clicks the length field and selects its text;
+// @NEU, @M+, @Clear click those buttons; <Modul5> selects a module.
 void Spiele(TestUmgebung& env, const QString& ablauf)
 {
-    for (const QString& wort : ablauf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (wort == u"<Tab>"_s)
-            env.taste(Qt::Key_Tab);
-        else if (wort == u"<S-Tab>"_s)
-            env.taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (wort == u"<Enter>"_s)
-            env.taste(Qt::Key_Return);
-        else if (wort == u"<Down>"_s)
+    Abspielen(env, ablauf, [&env](const QString& wort) {
+        if (wort == u"<Down>"_s)
             env.taste(Qt::Key_Down);
-        else if (wort == u"<BS>"_s)
-            env.taste(Qt::Key_Backspace);
-        else if (wort.startsWith(u"<Runden"_s))
-            env.form().RundenClick(wort.mid(7, wort.size() - 8).toInt());
         else if (wort.startsWith(u"<Modul"_s))
             env.auswaehlen(wort.mid(6, wort.size() - 7).toInt());
         else if (wort == u"#G-"_s)
@@ -89,8 +79,9 @@ void Spiele(TestUmgebung& env, const QString& ablauf)
         else if (wort == u"@Clear"_s)
             env.klick(env.feld<QToolButton>("SpeedButtonMclear"));
         else
-            env.tippe(wort);
-    }
+            return Wort::Fremd;
+        return Wort::Getan;
+    });
 }
 
 QString Label(TestUmgebung& env)
@@ -442,22 +433,19 @@ void TraegerSeiteTest::skizzeAufDemSchirm()
 void TraegerSeiteTest::bilder()
 {
     // With MENSURA_BILDER=<folder> the page is saved after start and per family, to be looked at.
-    const QString ordner = qEnvironmentVariable("MENSURA_BILDER");
+    const QString ordner = BilderOrdner();
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
-    QDir().mkpath(ordner);
     TestUmgebung env;
     env.auswaehlen(4);
-    QApplication::processEvents();
-    QVERIFY(env.form().grab().save(ordner + u"/traeger-start.png"_s));
+    QVERIFY(BildSpeichern(env.form(), ordner, u"traeger-start"_s));
     for (int familie = 0; familie < 13; ++familie) {
         ZeileKlicken(env, Liste(env, "ListBox1"), familie);
         ZeileKlicken(env, Liste(env, "ListBox2"), 1);
         env.tippe(u"2,5"_s);
         env.taste(Qt::Key_Return);
         env.klick(env.feld<QToolButton>("SpeedButtonMplus"));
-        QApplication::processEvents();
-        QVERIFY(env.form().grab().save(ordner + u"/traeger-"_s + QString::number(familie) + u".png"_s));
+        QVERIFY(BildSpeichern(env.form(), ordner, u"traeger-"_s + QString::number(familie)));
         QVERIFY(env.feld<TPaintBox>("PaintBoxKg")
                     ->bild()
                     .scaled(169 * 4, 161 * 4)

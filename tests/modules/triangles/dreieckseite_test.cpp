@@ -3,7 +3,6 @@
 // messages, the run-time buttons, the circumscribed-circle view and the print job.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +20,9 @@
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "shell/hilfe.h"
+#include "support/ablauf.h"
+#include "support/bilder.h"
+#include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 #include "ui/fokus.h"
 
@@ -31,56 +33,29 @@ namespace {
 const char* const Felder[8] = {"NumEditSeiteA", "NumEditSeiteB", "NumEditSeiteC",  "NumEditAlpha",
                                "NumEditBeta",   "NumEditGamma",  "NumEditRDhoehe", "NumEditFlaeche"};
 
-// Runs a user's input: words are typed, <Tab>, <S-Tab>, <Enter> are keys,
-// @Name clicks a field or a button of the page, @D1 to @D3 the run-time
-// buttons, <Runden4> chooses a rounding.
+// A user's input (see Abspielen). The page's own words: @D1 to @D3 click the
+// run-time buttons, @NEU the page's NEU button.
 void Spiele(TestUmgebung& env, const QString& ablauf)
 {
-    for (const QString& wort : ablauf.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (wort == QLatin1String("<Tab>"))
-            env.taste(Qt::Key_Tab);
-        else if (wort == QLatin1String("<S-Tab>"))
-            env.taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (wort == QLatin1String("<Enter>"))
-            env.taste(Qt::Key_Return);
-        else if (wort.startsWith(QLatin1String("<Runden")))
-            env.form().RundenClick(wort.mid(7, wort.size() - 8).toInt());
-        else if (wort.startsWith(QLatin1String("@D"))) {
-            QPushButton* b = env.form().Knopf(u"Button_"_s + wort.mid(1));
-            QVERIFY(b);
-            env.klick(b);
-        } else if (wort == QLatin1String("@NEU"))
-            env.klick(env.feld<QPushButton>("ButtonDreiNeu"));
-        else if (wort.startsWith(QLatin1Char('@')))
-            env.klick(env.feld(wort.mid(1).toLatin1().constData()));
-        else
-            env.tippe(wort);
-    }
+    Abspielen(env, ablauf, [&env](const QString& wort) {
+        if (wort.startsWith(u"@D"_s))
+            return Klicke(env, env.form().Knopf(u"Button_"_s + wort.mid(1)), wort);
+        if (wort != u"@NEU"_s)
+            return Wort::Fremd;
+        env.klick(env.feld<QPushButton>("ButtonDreiNeu"));
+        return Wort::Getan;
+    });
 }
 
 QStringList Texte(TestUmgebung& env)
 {
-    QStringList r;
-    for (const char* n : Felder)
-        r << env.feld(n)->text();
-    return r;
-}
-
-QStringList Meldetexte(TestUmgebung& env)
-{
-    QStringList r;
-    for (const auto& m : env.meldungen())
-        r << m.text;
-    return r;
+    return FeldTexte(env, Felder);
 }
 
 // The input fields are read-only (the switch has locked them).
 bool Gesperrt(TestUmgebung& env)
 {
-    for (int i = 0; i < 6; ++i)
-        if (!env.feld(Felder[i])->isReadOnly())
-            return false;
-    return true;
+    return FelderGesperrt(env, std::span(Felder).first(6), true);
 }
 
 bool ErgebnisFelderAn(TestUmgebung& env)
@@ -787,16 +762,10 @@ void DreieckseiteTest::hilfeUndZugang()
 void DreieckseiteTest::bilder()
 {
     // With MENSURA_BILDER=<folder> the page is saved per module, orientation and highlight, to be looked at.
-    const QString ordner = qEnvironmentVariable("MENSURA_BILDER");
+    const QString ordner = BilderOrdner();
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
-    QDir().mkpath(ordner);
-    struct Bild {
-        int modus;
-        const char* ablauf;
-        const char* name;
-    };
-    const Bild bilder[] = {
+    const Seitenbild bilder[] = {
         {9, "", "9-a"},
         {9, "<Tab>", "9-b"},
         {9, "<Tab> <Tab>", "9-c"},
@@ -817,13 +786,7 @@ void DreieckseiteTest::bilder()
         {10, "3 <Tab> 4 <Tab> 5 <Tab> @D2", "10-hoehe-a"},
         {10, "3 <Tab> 4 <Tab> 5 <Tab> @D3", "10-hoehe-c"},
     };
-    for (const Bild& b : bilder) {
-        TestUmgebung env;
-        env.auswaehlen(b.modus);
-        Spiele(env, QString::fromLatin1(b.ablauf));
-        QApplication::processEvents();
-        QVERIFY(env.form().grab().save(ordner + QLatin1Char('/') + QString::fromLatin1(b.name) + u".png"_s));
-    }
+    QVERIFY(Seitenbilder(ordner, bilder, Spiele));
     // The circumscribed-circle view of 3-4-5.
     {
         TestUmgebung env;
@@ -831,8 +794,7 @@ void DreieckseiteTest::bilder()
         Spiele(env, u"3 <Tab> 4 <Tab> 5 <Tab>"_s);
         env.form().Umkreis1->trigger();
         TForm2::instanz()->show();
-        QApplication::processEvents();
-        QVERIFY(TForm2::instanz()->grab().save(ordner + u"/umkreis.png"_s));
+        QVERIFY(BildSpeichern(*TForm2::instanz(), ordner, u"umkreis"_s));
         TForm2::instanz()->hide();
     }
     // The printed pages, with and without "Mit Höhe und Fläche", as PDF files.
