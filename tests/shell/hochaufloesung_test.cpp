@@ -22,6 +22,7 @@
 
 #include "drawing/farben.h"
 #include "drawing/paintbox.h"
+#include "printing/tform2.h"
 #include "shell/symbole.h"
 #include "support/testumgebung.h"
 
@@ -79,6 +80,8 @@ int messen(int argc, char** argv, const QString& ordner)
         m[QStringLiteral("fenster")] = alsJson(f.size());
         m[QStringLiteral("client")] = alsJson(f.centralWidget()->geometry());
         m[QStringLiteral("werkzeugknopf")] = alsJson(f.SpeedButton(1)->geometry());
+        if (TForm2* f2 = TForm2::instanz())
+            m[QStringLiteral("form2")] = alsJson(f2->size());
 
         // The tool-bar pictures as the buttons ask for them.
         QJsonObject symbole;
@@ -349,6 +352,7 @@ void HochaufloesungTest::fensterUndKnoepfe()
     // The layout is the 100 % layout in logical pixels.
     QCOMPARE(rechteck(m[QStringLiteral("client")]).size(), QSize(632, 434));
     QCOMPARE(rechteck(m[QStringLiteral("werkzeugknopf")]), QRect(2, 3, 28, 28));
+    QCOMPARE(groesse(m[QStringLiteral("form2")]), QSize(500, 400));
     if (fensterWie100)
         QCOMPARE(groesse(m[QStringLiteral("fenster")]), groesse(normal[QStringLiteral("fenster")]));
     QCOMPARE(rechteck(m[QStringLiteral("seitenbuch")]).topLeft(), QPoint(0, 40));
@@ -413,6 +417,8 @@ void HochaufloesungTest::werkzeugbilderMitDemVerhaeltnis_data()
     QTest::newRow("125 % (QT_SCALE_FACTOR)") << QStringLiteral("125 % (QT_SCALE_FACTOR)") << 1.25;
     QTest::newRow("200 % (QT_SCALE_FACTOR)") << QStringLiteral("200 % (QT_SCALE_FACTOR)") << 2.0;
     QTest::newRow("200 % (192 dpi)") << QStringLiteral("200 % (192 dpi)") << 2.0;
+    // Qt draws fonts at 192 dpi but does not scale: the lettered pictures keep their letters.
+    QTest::newRow("192 dpi, Qt skaliert nicht") << QStringLiteral("192 dpi, Qt skaliert nicht") << 1.0;
 }
 
 void HochaufloesungTest::werkzeugbilderMitDemVerhaeltnis()
@@ -422,7 +428,7 @@ void HochaufloesungTest::werkzeugbilderMitDemVerhaeltnis()
     const Messung& m = lauf(zeile);
     const QJsonObject symbole = m.werte[QStringLiteral("symbole")].toObject();
     QVERIFY2(!symbole.isEmpty(), "the measuring run failed");
-    // At 100 % the pictures are those the build painted.
+    // At scale 1 the pictures are those the build painted.
     QFile roh(QStringLiteral(":/resources/werkzeugsymbole.roh"));
     QVERIFY(roh.open(QIODevice::ReadOnly));
     const QImage leiste = AusRohBild(roh.readAll()).convertToFormat(QImage::Format_ARGB32);
