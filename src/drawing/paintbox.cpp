@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "drawing/farben.h"
 #include "drawing/qtcanvas.h"
@@ -35,12 +36,24 @@ void TPaintBox::resizeEvent(QResizeEvent* e)
     bildAnpassen();
 }
 
+QSize TPaintBox::flaeche() const
+{
+    return size().expandedTo(QSize(1, 1));
+}
+
 void TPaintBox::bildAnpassen()
 {
-    if (bild_.size() == size().expandedTo(QSize(1, 1)))
+    // The picture has the pixels of the screen the box is on: the figure paints in the
+    // box's own pixels (its integer arithmetic is the same at every scale) and the painter
+    // lays them onto the finer grid, so at 200 % a line or a letter is drawn with twice the
+    // pixels instead of a 100 % picture being enlarged.
+    const qreal skala = devicePixelRatioF();
+    const QSize geraet(qCeil(flaeche().width() * skala), qCeil(flaeche().height() * skala));
+    if (bild_.size() == geraet && bild_.devicePixelRatio() == skala)
         return;
-    QImage neu(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    // Fonts in points are measured at the screen's 96 pixels per inch.
+    QImage neu(geraet, QImage::Format_RGB32);
+    neu.setDevicePixelRatio(skala);
+    // Fonts in points are measured at the screen's 96 pixels per inch, in the box's pixels.
     neu.setDotsPerMeterX(3780);
     neu.setDotsPerMeterY(3780);
     neu.fill(QColor(clSilver.r, clSilver.g, clSilver.b));
@@ -59,7 +72,7 @@ bool TPaintBox::malen()
     imZeichnen_ = true;
     {
         QPainter p(&bild_);
-        QtCanvas c(p, bild_.width(), bild_.height(), &bild_);
+        QtCanvas c(p, flaeche().width(), flaeche().height(), &bild_);
         OnPaint(c);
     }
     imZeichnen_ = false;
@@ -75,7 +88,8 @@ void TPaintBox::Zeichnen()
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {
-    malen();
+    if (!malen())
+        bildAnpassen(); // moved to a screen of another scale
     QPainter p(this);
     p.drawImage(0, 0, bild_);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A paint box: a widget holding a picture that a drawing routine paints on
 // through the Canvas interface (so it can be flood-filled); the widget shows the picture.
+// The picture has the device pixel ratio of the box's screen; the drawing routine sees
+// the box's own (logical) pixels.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,7 @@ public:
     // Run the drawing now on the box's picture and show it (what a handler's
     // direct call of the drawing does).
     void Zeichnen();
+    // The picture in device pixels, its devicePixelRatio that of the screen.
     const QImage& bild() const { return bild_; }
 
 protected:
@@ -27,6 +30,7 @@ protected:
 private:
     bool malen();
     void bildAnpassen();
+    QSize flaeche() const; // the box in its own pixels, at least 1 x 1
     QImage bild_;
     bool gezeichnet_ = false;
     bool imZeichnen_ = false;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -154,31 +155,54 @@ void QtCanvas::FillRect(int x1, int y1, int x2, int y2)
 void QtCanvas::FloodFill(int x, int y, Farbe rand)
 {
     // Only a picture can be flood-filled; the printer's page cannot.
-    if (!bild_ || x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height())
+    if (!bild_)
         return;
+    QImage& img = *bild_;
+    const qreal skala = img.devicePixelRatio();
+    const int w = img.width();
+    const int h = img.height();
+    if (x < 0 || y < 0 || x * skala >= w || y * skala >= h)
+        return;
+    // The point is one of the canvas's pixels; on a finer screen that is a block of the
+    // picture's pixels (2 x 2 at 200 %), and Qt draws the lines up to half a canvas pixel
+    // off the blocks. The fill starts in the middle of the block, else in the first of its
+    // pixels that is not the border.
+    const int links = static_cast<int>(x * skala), oben = static_cast<int>(y * skala);
+    const int rechts = std::clamp(qCeil((x + 1) * skala), links + 1, w);
+    const int unten = std::clamp(qCeil((y + 1) * skala), oben + 1, h);
+    std::vector<std::pair<int, int>> anfaenge{{std::min(static_cast<int>(x * skala + skala / 2), rechts - 1),
+                                               std::min(static_cast<int>(y * skala + skala / 2), unten - 1)}};
+    for (int py = oben; py < unten; ++py)
+        for (int px = links; px < rechts; ++px)
+            anfaenge.emplace_back(px, py);
     QPaintDevice* geraet = p_.device();
     const QPen altStift = p_.pen();
     const QBrush altPinsel = p_.brush();
     const QFont altSchrift = p_.font();
     p_.end();
 
-    QImage& img = *bild_;
     const QRgb grenze = qRgb(rand.r, rand.g, rand.b);
     const QRgb fuell = qRgb(brush.farbe.r, brush.farbe.g, brush.farbe.b);
     const QRgb weiss = qRgb(255, 255, 255);
-    const int w = img.width();
-    const int h = img.height();
     auto istGrenze = [&](int px, int py) {
         return (img.pixel(px, py) | 0xff000000) == (grenze | 0xff000000);
     };
+    // The hatching: a line every 8 of the canvas's pixels each way, one of its pixels
+    // wide, drawn with the picture's own pixels.
+    const int abstand = std::max(1, qRound(8 * skala));
+    const int linie = std::max(1, qRound(skala));
     auto farbeFuer = [&](int px, int py) -> QRgb {
         if (brush.stil != PinselStil::DiagCross)
             return fuell;
-        return ((px + py) % 8 == 0 || ((px - py) % 8 + 8) % 8 == 0) ? fuell : weiss;
+        return ((px + py) % abstand < linie || ((px - py) % abstand + abstand) % abstand < linie) ? fuell
+                                                                                                  : weiss;
     };
-    if (!istGrenze(x, y)) {
+    const auto anfang = std::find_if(anfaenge.begin(), anfaenge.end(), [&](const std::pair<int, int>& a) {
+        return !istGrenze(a.first, a.second);
+    });
+    if (anfang != anfaenge.end()) {
         std::vector<bool> besucht(static_cast<size_t>(w) * h, false);
-        std::vector<std::pair<int, int>> stapel{{x, y}};
+        std::vector<std::pair<int, int>> stapel{*anfang};
         while (!stapel.empty()) {
             auto [px, py] = stapel.back();
             stapel.pop_back();

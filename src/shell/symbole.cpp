@@ -1,6 +1,7 @@
 #include "shell/symbole.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 QPolygonF vieleck(QPointF m, double r, int n, double start)
@@ -25,12 +27,26 @@ QPolygonF vieleck(QPointF m, double r, int n, double start)
     return p;
 }
 
-constexpr int Kante = 22; // a picture is square
+constexpr int Kante = 22; // a picture is square, in the pixels of a plain 96-dpi screen
 
-// One picture, painted.
-QPixmap gezeichnet(int nummer)
+// The lettered pictures take their letters in points at 96 pixels per inch: on a device
+// of another resolution the same letters, so that they fit their 22 pixels.
+QFont buchstaben(int punkte, const QPaintDevice& geraet)
 {
-    QPixmap bild(Kante, Kante);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(punkte * 96.0 / geraet.logicalDpiY());
+    f.setBold(true);
+    return f;
+}
+
+// One picture, painted at scale times 22 device pixels: the drawing is done in the 22
+// pixels of the picture and the painter lays it onto the finer grid, so at 200 % each line
+// and letter is drawn with twice the pixels, not enlarged from a 22-pixel picture.
+QPixmap gezeichnet(int nummer, qreal skala = 1.0)
+{
+    const int seite = qRound(Kante * skala); // as QIcon measures a picture of that scale
+    QPixmap bild(seite, seite);
+    bild.setDevicePixelRatio(skala);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -118,13 +134,13 @@ QPixmap gezeichnet(int nummer)
         p.drawEllipse(QRectF(2, 8.5, 18, 5));
         break;
     case 18:
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 7, QFont::Bold));
+        p.setFont(buchstaben(7, bild));
         p.drawText(QRectF(0, 0, 22, 11), Qt::AlignCenter, QStringLiteral("mm"));
         p.setPen(QPen(rot, 1.5));
         p.drawText(QRectF(0, 11, 22, 11), Qt::AlignCenter, QStringLiteral("m\u00b2"));
         break;
     case 19:
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
+        p.setFont(buchstaben(8, bild));
         p.drawText(QRectF(0, 0, 22, 22), Qt::AlignCenter, QStringLiteral("\u00b0'\""));
         break;
     case 98:
@@ -191,15 +207,89 @@ const QImage& gebackeneLeiste()
     }();
     return leiste;
 }
+
+// A disabled button's picture: grey and faint.
+QPixmap ausgegraut(const QPixmap& bild)
+{
+    QImage b = bild.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < b.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(b.scanLine(y));
+        for (int x = 0; x < b.width(); ++x) {
+            const int grau = 128 + qGray(zeile[x]) / 2;
+            zeile[x] = qRgba(grau, grau, grau, qAlpha(zeile[x]) / 2);
+        }
+    }
+    QPixmap r = QPixmap::fromImage(b);
+    r.setDevicePixelRatio(bild.devicePixelRatio());
+    return r;
+}
+
+// A tool-bar picture for every screen: asked for a scale (the device pixel ratio of the
+// screen the button is on), it paints the picture at that scale, so at 200 % the picture
+// has 44 device pixels of its own. At scale 1 it is the strip the build painted.
+class Symbolmaler : public QIconEngine {
+public:
+    explicit Symbolmaler(int nummer) : nummer_(nummer) {}
+
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal skala = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        p->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, skala));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return QSize(Kante, Kante).boundedTo(size);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // QIcon asks with the size in device pixels (before Qt 6.8) or in its own pixels.
+    QPixmap scaledPixmap(const QSize&, QIcon::Mode mode, QIcon::State, qreal skala) override
+    {
+        if (!(skala > 0))
+            skala = 1.0;
+        for (const Fertig& f : fertig_)
+            if (f.skala == skala && f.modus == mode)
+                return f.bild;
+        QPixmap bild = skala == 1.0 ? einfach() : gezeichnet(nummer_, skala);
+        if (mode == QIcon::Disabled)
+            bild = ausgegraut(bild);
+        fertig_.push_back({skala, mode, bild});
+        return bild;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(Kante, Kante)}; }
+    QString key() const override { return QStringLiteral("Symbolmaler"); }
+    QIconEngine* clone() const override { return new Symbolmaler(*this); }
+
+private:
+    // 1x: copied from the build's strip when that is as painting now would be.
+    QPixmap einfach() const
+    {
+        const QImage& leiste = gebackeneLeiste();
+        const int i = stelle(nummer_);
+        if (leiste.isNull() || i < 0)
+            return gezeichnet(nummer_);
+        return QPixmap::fromImage(leiste.copy(i * Kante, 0, Kante, Kante));
+    }
+
+    struct Fertig {
+        qreal skala;
+        QIcon::Mode modus;
+        QPixmap bild;
+    };
+    int nummer_;
+    std::vector<Fertig> fertig_; // one per scale and mode asked for: the buttons repaint often
+};
 } // namespace
 
 QIcon WerkzeugSymbol(int nummer)
 {
-    const QImage& leiste = gebackeneLeiste();
-    const int i = stelle(nummer);
-    if (leiste.isNull() || i < 0)
-        return QIcon(gezeichnet(nummer));
-    return QIcon(QPixmap::fromImage(leiste.copy(i * Kante, 0, Kante, Kante)));
+    return QIcon(new Symbolmaler(nummer));
 }
 
 QImage WerkzeugSymbolLeiste()

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPixmap>
 
-// The pictures of the tool-bar buttons: 1..19 the modules, 98 print, 99 stop.
+// The pictures of the tool-bar buttons: 1..19 the modules, 98 print, 99 stop. Each is
+// painted at the scale a button asks for (the device pixel ratio of its screen), so at
+// 200 % it has 44 pixels of its own; at scale 1 it is the build's strip (below).
 QIcon WerkzeugSymbol(int nummer);
 
 // The start picture (resources/bild.png), on the start screen and the disclaimer.

@@ -547,8 +547,27 @@ void TForm1::FormResize()
     QScreen* s = screen();
     if (!s)
         return;
-    const Fenstermass m = FensterFuer(s->logicalDotsPerInch(), s->geometry().width());
-    Skalierung = m.skalierung;
+    // How the window follows the screen. Qt scales every window by its screen's device
+    // pixel ratio: the designed controls, the positions computed at run time, the fonts and
+    // the pictures alike, and the program works in Qt's logical pixels. On a screen of
+    // 200 % (QT_SCALE_FACTOR=2, or Xft.dpi / QT_FONT_DPI 192, or QT_USE_PHYSICAL_DPI on a
+    // 192-dpi monitor) the device pixel ratio is 2 and Qt reports 96 logical pixels per
+    // inch; at 120 dpi the ratio is 1.25. The window is then the 100 % window in logical
+    // pixels and Qt makes it 1264 or 790 pixels wide.
+    //
+    // So Qt is the platform that scales the designed controls, and the positions computed
+    // at run time must not be multiplied once more: Skalierung stays 1. It stays 1 where Qt
+    // is told to leave its scaling (QT_ENABLE_HIGHDPI_SCALING=0, or a rounding policy or
+    // QT_USE_PHYSICAL_DPI that leaves part of the factor): Qt then reports the screen's
+    // pixels per inch and draws its fonts larger, but leaves every designed control at its
+    // designed pixels, and run-time buttons multiplied by 2 would fall off their pages.
+    //
+    // Maximised or not is the screen's own measure: its pixels per inch and its width in
+    // device pixels (at 120 dpi on a screen 800 pixels wide the window is maximised).
+    const qreal verhaeltnis = s->devicePixelRatio();
+    const Fenstermass m =
+        FensterFuer(s->logicalDotsPerInch() * verhaeltnis, qRound(s->geometry().width() * verhaeltnis));
+    Skalierung = 1.0;
     if (m.maximiert)
         showMaximized();
     else

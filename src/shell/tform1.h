@@ -50,6 +50,8 @@ public:
 
     // --- shell state ---
     int Modus = 50;
+    // The factor of the positions computed at run time. Qt scales the whole window by the
+    // device pixel ratio, so it is 1 (see FormResize).
     double Skalierung = 1.0;
 
     // --- page book ---
