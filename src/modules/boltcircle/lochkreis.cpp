@@ -62,8 +62,9 @@ std::vector<std::string> Lochkreis_Liste(double n, double chi, double D, double 
             x += 360;
         const long double A = i == 1 ? x : (i - 1) * w + x;
         const Richtung p = PunktAufKreis(A);
-        const double X = static_cast<double>(Xm + p.c * r);
-        const double Y = static_cast<double>(Ym + p.s * r);
+        // A point beyond the range of a double is an overflow, not an infinite coordinate.
+        const double X = AlsDouble(Xm + p.c * r);
+        const double Y = AlsDouble(Ym + p.s * r);
         zeilen.push_back(ListenZeile(i, X, Y, maske, trenner, nummerieren));
     }
     return zeilen;

@@ -359,13 +359,14 @@ void LochkreisSeite::Lochkreis_Liste()
         return;
     try {
         const auto zeilen = ::Lochkreis_Liste(
-            static_cast<double>(Num_GL_Anzahl->Wert()), static_cast<double>(Num_GL_Chi->Wert()),
-            static_cast<double>(Num_GL_D->Wert()), static_cast<double>(NumEdit_GL_X->Wert()),
-            static_cast<double>(NumEdit_GL_Y->Wert()), form_.RundungsMaske().toStdString(), Dezimaltrenner,
-            RadioBut_GL_Ein->isChecked());
+            AlsDouble(Num_GL_Anzahl->Wert()), AlsDouble(Num_GL_Chi->Wert()), AlsDouble(Num_GL_D->Wert()),
+            AlsDouble(NumEdit_GL_X->Wert()), AlsDouble(NumEdit_GL_Y->Wert()),
+            form_.RundungsMaske().toStdString(), Dezimaltrenner, RadioBut_GL_Ein->isChecked());
         if (!zeilen.empty())
             ListeFuellen(Memo_GL, zeilen);
     } catch (const Rechenfehler&) {
+        // A value too large for a point (the list is built in doubles): no list, a beep.
+        Memo_GL->clear();
         Meldungen::Piep();
     }
 }

@@ -72,8 +72,9 @@ std::vector<std::string> Vieleck_Liste(double n, double chi, double D, double Xm
     for (int i = 1; i <= anzahl; ++i) {
         const long double A = i == 1 ? static_cast<long double>(chi) : (i - 1) * w + chi;
         const Richtung p = PunktAufKreis(A);
-        const double X = static_cast<double>(Xm + p.c * r);
-        const double Y = static_cast<double>(Ym + p.s * r);
+        // A point beyond the range of a double is an overflow, not an infinite coordinate.
+        const double X = AlsDouble(Xm + p.c * r);
+        const double Y = AlsDouble(Ym + p.s * r);
         zeilen.push_back(ListenZeile(i, X, Y, maske, trenner, nummerieren));
     }
     return zeilen;

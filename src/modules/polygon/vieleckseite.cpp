@@ -376,13 +376,14 @@ void VieleckSeite::Vieleck_Liste()
         return;
     try {
         const auto zeilen = ::Vieleck_Liste(
-            static_cast<double>(Num_nAnzahl->Wert()), static_cast<double>(Num_nChi->Wert()),
-            static_cast<double>(Num_nDurchmesser->Wert()), static_cast<double>(NumEdit_nXmitte->Wert()),
-            static_cast<double>(NumEdit_nYmitte->Wert()), form_.RundungsMaske().toStdString(), Dezimaltrenner,
-            RadioButton2->isChecked());
+            AlsDouble(Num_nAnzahl->Wert()), AlsDouble(Num_nChi->Wert()), AlsDouble(Num_nDurchmesser->Wert()),
+            AlsDouble(NumEdit_nXmitte->Wert()), AlsDouble(NumEdit_nYmitte->Wert()),
+            form_.RundungsMaske().toStdString(), Dezimaltrenner, RadioButton2->isChecked());
         if (!zeilen.empty())
             ListeFuellen(Memo1, zeilen);
     } catch (const Rechenfehler&) {
+        // A value too large for a point (the list is built in doubles): no list, a beep.
+        Memo1->clear();
         Meldungen::Piep();
     }
 }
