@@ -89,6 +89,17 @@ struct Affe::Druckerwartung {
 Affe::Affe(TestUmgebung& env, std::uint64_t saat) : env_(env), saat_(saat), zufall_(saat)
 {
     spur_ = qEnvironmentVariableIntValue("AFFE_SPUR") >= 2;
+    if (qEnvironmentVariableIntValue("AFFE_SPUR") >= 3) {
+        struct Zeitgeber : QObject {
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Timer || e->type() == QEvent::ZeroTimerEvent)
+                    std::printf("    Zeitgeber %s %s\n", o->metaObject()->className(), qPrintable(o->objectName()));
+                return false;
+            }
+        };
+        qApp->installEventFilter(new Zeitgeber);
+    }
     druckDatei_ = ordner_.filePath(QStringLiteral("affe.pdf"));
     // Every print goes into a file of the monkey's; none reaches a printer.
     qputenv("MENSURA_PRINT_PDF", QFile::encodeName(druckDatei_));
@@ -485,6 +496,14 @@ void Affe::tasten(const QString& folge)
             }
         }
         QApplication::processEvents();
+        // Alt and a button's letter press the button on a timer of a tenth of a second
+        // (its click is animated); it is waited for, so the click comes at this key.
+        if (mods & Qt::AltModifier)
+            for (QAbstractButton* b : env_.form().findChildren<QAbstractButton*>())
+                if (b->isDown()) {
+                    QTest::qWait(150);
+                    break;
+                }
         // Each key is an action of its own for the count of boxes.
         abschnitte_.push_back(Meldungen::protokoll().size());
     }
@@ -625,7 +644,11 @@ bool Affe::ausfuehren(const QString& zeile)
                                            (f->isReadOnly() ? QStringLiteral(" gesperrt") : QString());
             qputenv("MENSURA_PRINT_PDF", QFile::encodeName(druck_->datei));
         }
-        klick(k, k->rect().center());
+        // The button is pressed without the mouse: the real dialog is modal, and a
+        // release that followed a click which closed it would land on the main window.
+        if (auto* b = qobject_cast<QAbstractButton*>(k))
+            b->click();
+        QApplication::processEvents();
         qputenv("MENSURA_PRINT_PDF", QFile::encodeName(druckDatei_));
         return true;
     }
@@ -936,6 +959,9 @@ QString Affe::Bericht() const
 {
     QString r = QStringLiteral("AFFE: %1\n").arg(fehler_.isEmpty() ? QStringLiteral("kein Fehler") : fehler_);
     r += QStringLiteral("Saat %1, Aktion %2\n").arg(saat_).arg(aktionen_);
+    for (const Meldung& m : Meldungen::protokoll())
+        r += QStringLiteral("Box der letzten Aktion: ") + QString(m.text).replace(QLatin1String("\n\r"), QLatin1String(" / ")) +
+             QLatin1Char('\n');
     r += QStringLiteral("Die letzten Aktionen (zum Wiederholen: --skript=datei mit diesen Zeilen):\n");
     for (const QString& z : protokoll_)
         r += QStringLiteral("  ") + z + QLatin1Char('\n');
