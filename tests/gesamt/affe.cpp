@@ -94,7 +94,8 @@ Affe::Affe(TestUmgebung& env, std::uint64_t saat) : env_(env), saat_(saat), zufa
             bool eventFilter(QObject* o, QEvent* e) override
             {
                 if (e->type() == QEvent::Timer || e->type() == QEvent::ZeroTimerEvent)
-                    std::printf("    Zeitgeber %s %s\n", o->metaObject()->className(), qPrintable(o->objectName()));
+                    std::printf("    Zeitgeber %s %s\n", o->metaObject()->className(),
+                                qPrintable(o->objectName()));
                 return false;
             }
         };
@@ -744,6 +745,10 @@ bool Affe::pruefen(const QString& zeile)
     while (protokoll_.size() > ProtokollLaenge)
         protokoll_.pop_front();
     const qint64 ms = uhr.elapsed();
+    if (ms > laengsteMs_) {
+        laengsteMs_ = ms;
+        laengste_ = zeile;
+    }
     if (spur_) {
         // The state after the action, for finding out why a line does what it does.
         QStringList t;
@@ -960,8 +965,8 @@ QString Affe::Bericht() const
     QString r = QStringLiteral("AFFE: %1\n").arg(fehler_.isEmpty() ? QStringLiteral("kein Fehler") : fehler_);
     r += QStringLiteral("Saat %1, Aktion %2\n").arg(saat_).arg(aktionen_);
     for (const Meldung& m : Meldungen::protokoll())
-        r += QStringLiteral("Box der letzten Aktion: ") + QString(m.text).replace(QLatin1String("\n\r"), QLatin1String(" / ")) +
-             QLatin1Char('\n');
+        r += QStringLiteral("Box der letzten Aktion: ") +
+             QString(m.text).replace(QLatin1String("\n\r"), QLatin1String(" / ")) + QLatin1Char('\n');
     r += QStringLiteral("Die letzten Aktionen (zum Wiederholen: --skript=datei mit diesen Zeilen):\n");
     for (const QString& z : protokoll_)
         r += QStringLiteral("  ") + z + QLatin1Char('\n');
@@ -974,5 +979,6 @@ QString Affe::Statistik() const
     QStringList t;
     for (const auto& [verb, n] : statistik_)
         t << QStringLiteral("%1 %2").arg(verb).arg(n);
-    return t.join(QStringLiteral(", "));
+    return t.join(QStringLiteral(", ")) +
+           QStringLiteral("; längste Aktion %1 ms: %2").arg(laengsteMs_).arg(laengste_.left(80));
 }

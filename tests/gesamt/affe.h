@@ -89,6 +89,8 @@ private:
     // Where the boxes of each key of a key sequence end.
     std::vector<std::size_t> abschnitte_;
     std::map<QString, long> statistik_;
+    qint64 laengsteMs_ = 0;
+    QString laengste_;
     QTemporaryDir ordner_;
     QString druckDatei_;
 
