@@ -197,16 +197,8 @@ private slots:
               {"leiste 1", "klick Button_nX_Y", "klick NumEdit_nXmitte", "ablage text 1e4000",
                "tasten Ctrl+A Ctrl+V Tab", "klick Num_nDurchmesser", "tasten 1 0 0 Return",
                "klick Button_nText"});
-        // The first runs: a print into a write-protected file or onto a full disk counted as done.
-        for (const char* ziel : {"schreibgeschuetzt", "voll", "ordner", "fehlt", "datei"})
-            QTest::newRow(qPrintable(QStringLiteral("Kreis drucken: ") + QString::fromLatin1(ziel)))
-                << QStringList{QStringLiteral("leiste 5"),
-                               QStringLiteral("klick NumEdit_Kreis_D"),
-                               QStringLiteral("tasten 1 0 0 Return"),
-                               QStringLiteral("klick SpeedDrucker"),
-                               QStringLiteral("dialog Form2 klick ButtonbeginDrucken ") +
-                                   QString::fromLatin1(ziel),
-                               QStringLiteral("dialog Form2 schliessen")};
+        // The first runs also found a print into a write-protected file or onto a
+        // full disk counted as done: test_stoerfaelle replays those places.
     }
     void wiederholung()
     {
