@@ -248,6 +248,10 @@ int main(int argc, char** argv)
     }
     if (l.gesetzt && rest.size() == 1)
         rest << QStringLiteral("lauf");
+    // A run may last as long as asked: QtTest's own limit of five minutes per
+    // test function is lifted; the monkey's watchdog tells a hang.
+    if (l.gesetzt && qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(1000) * 3600 * 24 * 7));
     AffeTest t;
     return QTest::qExec(&t, rest);
 }
