@@ -6,6 +6,8 @@
 //   test_affe --saat=N --aktionen=K        exactly K actions: a failure's replay
 //   test_affe --skript=datei               the action lines of a file (as a failure prints them)
 //   --frist=MS                             the longest an action may take (2000)
+//   AFFE_SPUR=1 in the environment prints each action, 2 also the fields after
+//   it, 3 also the timer events (a run of a seed must not depend on them).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
