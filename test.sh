@@ -6,4 +6,4 @@ bash scripts/abhaengigkeiten.sh
 cmake --preset ci
 cmake --build --preset ci
 export QT_QPA_PLATFORM=offscreen
-ctest --preset ci "$@"
+ctest --preset ci --parallel "$(nproc)" "$@"

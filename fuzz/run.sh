@@ -1,12 +1,16 @@
 #!/bin/sh
-# Builds the libFuzzer target of the number core with clang and runs it for a
-# bounded time. Exits non-zero when the fuzzer finds a crash or a broken invariant.
-#   fuzz/run.sh [seconds] [build dir]     (defaults: 60, build-fuzz beside the sources)
+# Builds the libFuzzer targets (the number core and every calculator's solve
+# step) with clang and runs each of them for a bounded time, side by side.
+# Exits non-zero when a fuzzer finds a crash or a broken invariant; the input
+# that did it is kept in <build dir>/funde/<target>/.
+#   fuzz/run.sh [seconds per target] [build dir] [target ...]
+#   (defaults: 60, build-fuzz beside the sources, every target of fuzz/CMakeLists.txt)
 set -eu
 
 hier=$(cd "$(dirname "$0")" && pwd)
 sekunden=${1:-60}
 bau=${2:-$hier/../build-fuzz}
+[ $# -gt 2 ] && shift 2 || set --
 cxx=${CXX_FUZZ:-clang++-14}
 
 if ! command -v "$cxx" >/dev/null 2>&1; then
@@ -15,9 +19,30 @@ if ! command -v "$cxx" >/dev/null 2>&1; then
 fi
 
 cmake -S "$hier" -B "$bau" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$bau" -j2
+cmake --build "$bau" -j"$(nproc)"
 
-korpus="$bau/korpus"
-mkdir -p "$korpus" "$bau/funde"
-"$bau/zahltext_fuzz" -max_total_time="$sekunden" -dict="$hier/zahltext.dict" \
-    -artifact_prefix="$bau/funde/" -print_final_stats=1 "$korpus" "$hier/korpus"
+ziele=${*:-$(cat "$bau/ziele.txt")}
+for ziel in $ziele; do
+    stamm=${ziel%_fuzz}
+    korpus="$bau/korpus/$stamm"
+    mkdir -p "$korpus" "$bau/funde/$ziel"
+    set -- -max_total_time="$sekunden" -print_final_stats=1 -artifact_prefix="$bau/funde/$ziel/"
+    [ -f "$hier/$stamm.dict" ] && set -- "$@" -dict="$hier/$stamm.dict"
+    set -- "$@" "$korpus"
+    [ -d "$hier/korpus/$stamm" ] && set -- "$@" "$hier/korpus/$stamm"
+    "$bau/$ziel" "$@" >"$bau/$ziel.log" 2>&1 &
+    echo "$! $ziel" >>"$bau/laufend.$$"
+done
+
+fehler=0
+while read -r pid ziel; do
+    if wait "$pid"; then
+        echo "$ziel: ohne Befund ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$bau/$ziel.log" | grep -o '[0-9]*$') Läufe)"
+    else
+        echo "$ziel: BEFUND, siehe $bau/$ziel.log und $bau/funde/$ziel/" >&2
+        tail -n 30 "$bau/$ziel.log" >&2
+        fehler=1
+    fi
+done <"$bau/laufend.$$"
+rm -f "$bau/laufend.$$"
+exit $fehler

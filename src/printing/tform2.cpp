@@ -15,12 +15,14 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <exception>
 
 #include "drawing/druckziel.h"
 #include "drawing/papier.h"
 #include "drawing/schriften.h"
+#include "printing/druckdatei.h"
 #include "printing/druckerseiten.h"
 #include "printing/druckplan.h"
 #include "shell/formfarben.h"
@@ -380,11 +382,39 @@ bool TForm2::Drucken()
     }
     std::unique_ptr<QPrinter> pdfDrucker;
     QPrinter* p = &auftragsDrucker(pdfDrucker);
+    // A print into a file goes into a temporary file first, and the finished file
+    // is then written to its place: a place that cannot take it (a folder, a
+    // missing folder, a write-protected file, a full disk) is named to the user
+    // instead of the print counting as done.
+    const QString ziel = p->outputFormat() == QPrinter::PdfFormat ? p->outputFileName() : QString();
+    QTemporaryDir zwischen;
+    const bool ueberZwischendatei = !ziel.isEmpty() && zwischen.isValid();
+    const QString zwischendatei = zwischen.filePath(QStringLiteral("druck.pdf"));
+    if (ueberZwischendatei)
+        p->setOutputFileName(zwischendatei);
     p->setDocName(QString::fromLatin1(JobTitel));
-    DruckerSeiten seiten(*p);
-    const bool ok = druckAuftrag(seiten, DruckZiel());
+    bool ok;
+    {
+        DruckerSeiten seiten(*p);
+        ok = druckAuftrag(seiten, DruckZiel());
+    }
     p->setDocName(QString());
-    return ok;
+    if (!ueberZwischendatei)
+        return ok;
+    p->setOutputFileName(ziel);
+    if (!ok)
+        return false;
+    QFile datei(zwischendatei);
+    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    const std::string grund = inhalt.isEmpty()
+                                  ? std::string("Die Druckdatei ist leer geblieben.")
+                                  : DruckDateiSchreiben(QFile::encodeName(ziel).toStdString(),
+                                                        std::string_view(inhalt.constData(), inhalt.size()));
+    if (grund.empty())
+        return true;
+    Fehlermeldung(QStringLiteral("ACHTUNG!\n\rDer Druck konnte nicht gespeichert werden.\n\rDatei: ") + ziel +
+                  QStringLiteral("\n\r") + QString::fromStdString(grund));
+    return false;
 }
 
 void TForm2::ButtonZusatzDruckenClick()

@@ -59,7 +59,8 @@ std::vector<Koordinatenpunkt> Lochkreis_Punkte(double n, double chi, double D, d
             x += 360;
         const long double A = i == 1 ? x : (i - 1) * w + x;
         const Richtung p = PunktAufKreis(A);
-        punkte.push_back({static_cast<double>(Xm + p.c * r), static_cast<double>(Ym + p.s * r)});
+        // A point beyond the range of a double is an overflow, not an infinite coordinate.
+        punkte.push_back({AlsDouble(Xm + p.c * r), AlsDouble(Ym + p.s * r)});
     }
     return punkte;
 }

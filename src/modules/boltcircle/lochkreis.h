@@ -46,6 +46,6 @@ std::vector<Koordinatenpunkt> Lochkreis_Punkte(double n, double chi, double D, d
 double LochDurchmesserDerZeichnung(double D);
 
 // Lochkreis_Liste: heading and one line per hole; empty when n (truncated)
-// is outside 1 to 600.
+// is outside 1 to 600. A hole beyond the range of a double throws Rechenfehler.
 std::vector<std::string> Lochkreis_Liste(double n, double chi, double D, double Xm, double Ym,
                                          std::string_view maske, char trenner, bool nummerieren);

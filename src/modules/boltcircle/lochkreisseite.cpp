@@ -366,11 +366,12 @@ void LochkreisSeite::Lochkreis_Liste()
     if (!form_.ZeigtSeite(SeiteName))
         return;
     try {
-        const double n = static_cast<double>(Num_GL_Anzahl->Wert());
-        const double chi = static_cast<double>(Num_GL_Chi->Wert());
-        const double D = static_cast<double>(Num_GL_D->Wert());
-        const double Xm = static_cast<double>(NumEdit_GL_X->Wert());
-        const double Ym = static_cast<double>(NumEdit_GL_Y->Wert());
+        // A value beyond the range of a double is an overflow, not an infinite coordinate.
+        const double n = AlsDouble(Num_GL_Anzahl->Wert());
+        const double chi = AlsDouble(Num_GL_Chi->Wert());
+        const double D = AlsDouble(Num_GL_D->Wert());
+        const double Xm = AlsDouble(NumEdit_GL_X->Wert());
+        const double Ym = AlsDouble(NumEdit_GL_Y->Wert());
         const std::string maske = form_.RundungsMaske().toStdString();
         const auto zeilen =
             ::Lochkreis_Liste(n, chi, D, Xm, Ym, maske, Dezimaltrenner, RadioBut_GL_Ein->isChecked());
@@ -380,6 +381,8 @@ void LochkreisSeite::Lochkreis_Liste()
                       LochDurchmesserDerZeichnung(D),        "Lochkreis"};
         }
     } catch (const Rechenfehler&) {
+        // A value too large for a point (the list is built in doubles): no list, a beep.
+        Memo_GL->clear();
         Meldungen::Piep();
     }
 }

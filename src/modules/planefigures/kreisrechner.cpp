@@ -101,6 +101,9 @@ RingAusgang Ring_Berechnen(RingZustand& z, short& berechnet, long double feldD, 
             if (n.Ring_Flaeche > 0 && b != 1) {
                 const long double A = n.Ring_Flaeche;
                 n.Ring_d = Speichern(Wurzel(RingRadikand(D * D, Pruefe(4 * A / Kreis_Pi))));
+                // An area too small to tell apart beside D·D leaves d at D: that is no ring.
+                if (n.Ring_d >= n.Ring_D)
+                    throw Rechenfehler(RechenfehlerArt::Ueberlauf);
                 aus.zeiged = true;
                 b = 1;
             }
@@ -108,6 +111,8 @@ RingAusgang Ring_Berechnen(RingZustand& z, short& berechnet, long double feldD, 
         if (n.Ring_d > 0 && n.Ring_Flaeche > 0 && b != 1) {
             const long double d = n.Ring_d, A = n.Ring_Flaeche;
             n.Ring_D = Speichern(Wurzel(Pruefe(4 * A / Kreis_Pi + d * d)));
+            if (n.Ring_D <= n.Ring_d)
+                throw Rechenfehler(RechenfehlerArt::Ueberlauf);
             aus.zeigeD = true;
             b = 1;
         }

@@ -28,7 +28,7 @@ enum class RingErgebnis {
     Weiter,       // not enough values yet
     Berechnet,    // a third value computed: lock the fields, focus NEU
     InnenZuGross, // d >= D: d and A cleared, D kept
-    WertFalsch,   // arithmetic fault: the wrong-value failure and a full reset
+    WertFalsch,   // arithmetic fault, or a d that comes out at D: the wrong-value failure and a full reset
 };
 struct RingAusgang {
     RingErgebnis art = RingErgebnis::Weiter;

@@ -70,7 +70,8 @@ std::vector<Koordinatenpunkt> Vieleck_Punkte(double n, double chi, double D, dou
     for (int i = 1; i <= anzahl; ++i) {
         const long double A = i == 1 ? static_cast<long double>(chi) : (i - 1) * w + chi;
         const Richtung p = PunktAufKreis(A);
-        punkte.push_back({static_cast<double>(Xm + p.c * r), static_cast<double>(Ym + p.s * r)});
+        // A point beyond the range of a double is an overflow, not an infinite coordinate.
+        punkte.push_back({AlsDouble(Xm + p.c * r), AlsDouble(Ym + p.s * r)});
     }
     return punkte;
 }

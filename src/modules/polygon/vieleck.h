@@ -47,6 +47,7 @@ std::vector<Koordinatenpunkt> Vieleck_Punkte(double n, double chi, double D, dou
 
 // Vieleck_Liste: the heading line and one line per corner. Empty when n
 // (truncated) is outside 3 to 600: the memo is then left as it is.
-// maske: the current rounding's mask; trenner: Dezimaltrenner.
+// maske: the current rounding's mask; trenner: Dezimaltrenner. A corner beyond
+// the range of a double throws Rechenfehler.
 std::vector<std::string> Vieleck_Liste(double n, double chi, double D, double Xm, double Ym,
                                        std::string_view maske, char trenner, bool nummerieren);

@@ -383,11 +383,12 @@ void VieleckSeite::Vieleck_Liste()
     if (!form_.ZeigtSeite(SeiteName))
         return;
     try {
-        const double n = static_cast<double>(Num_nAnzahl->Wert());
-        const double chi = static_cast<double>(Num_nChi->Wert());
-        const double D = static_cast<double>(Num_nDurchmesser->Wert());
-        const double Xm = static_cast<double>(NumEdit_nXmitte->Wert());
-        const double Ym = static_cast<double>(NumEdit_nYmitte->Wert());
+        // A value beyond the range of a double is an overflow, not an infinite coordinate.
+        const double n = AlsDouble(Num_nAnzahl->Wert());
+        const double chi = AlsDouble(Num_nChi->Wert());
+        const double D = AlsDouble(Num_nDurchmesser->Wert());
+        const double Xm = AlsDouble(NumEdit_nXmitte->Wert());
+        const double Ym = AlsDouble(NumEdit_nYmitte->Wert());
         const std::string maske = form_.RundungsMaske().toStdString();
         const auto zeilen =
             ::Vieleck_Liste(n, chi, D, Xm, Ym, maske, Dezimaltrenner, RadioButton2->isChecked());
@@ -401,6 +402,8 @@ void VieleckSeite::Vieleck_Liste()
                       "Vieleck"};
         }
     } catch (const Rechenfehler&) {
+        // A value too large for a point (the list is built in doubles): no list, a beep.
+        Memo1->clear();
         Meldungen::Piep();
     }
 }

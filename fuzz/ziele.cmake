@@ -1,0 +1,11 @@
+# The fuzz targets: fuzz/<name>.cpp each, with its corpus in fuzz/korpus/<stem>
+# (the name without "_fuzz"), the inputs that once broke it among them. The
+# fuzz build (fuzz/run.sh) runs them with libFuzzer; the test suite replays
+# their corpus and a fixed set of random inputs with every build.
+set(MENSURA_FUZZ_ZIELE
+    zahltext_fuzz  # the number text and the key filter
+    vieleck_fuzz   # regular polygon: calculation and coordinate list
+    lochkreis_fuzz # bolt circle: calculation and coordinate list
+    kreis_fuzz     # circle and annulus
+    viereck_fuzz   # rectangle and parallelogram
+)
