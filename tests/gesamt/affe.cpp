@@ -30,6 +30,7 @@
 #include <cstdio>
 
 #include "drawing/druckziel.h"
+#include "export/listenspeichern.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
 #include "shell/modul.h"
@@ -112,6 +113,20 @@ Affe::Affe(TestUmgebung& env, std::uint64_t saat) : env_(env), saat_(saat), zufa
     schreibgeschuetzt.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                      QFileDevice::ReadOther);
 
+    // The file dialog of the list exports is answered at random too: cancelled, a file
+    // of the monkey's, or a folder, which cannot take a file (a message, nothing lost).
+    SetzeDateiwahl([this](Listenformat format, const QString&) {
+        const int w = zufall(3);
+        const QString endung = format == Listenformat::Csv ? QStringLiteral(".csv") : QStringLiteral(".dxf");
+        const QString datei = w == 0   ? QString()
+                              : w == 1 ? ordner_.filePath(QStringLiteral("liste") + endung)
+                                       : ordner_.filePath(QStringLiteral("ordner"));
+        neueAntworten_ << QStringLiteral("dateiwahl %1").arg(w == 0 ? QStringLiteral("abbruch")
+                                                                 : w == 1 ? QStringLiteral("datei")
+                                                                          : QStringLiteral("ordner"));
+        return datei;
+    });
+
     // Boxes with OK only are answered OK; questions at random (or as the script says).
     Meldungen::setAntwort([this](const Meldung& m) {
         if ((m.flags & 0x0F) != MB_OKCANCEL)
@@ -133,6 +148,7 @@ Affe::~Affe()
     if (dialog_)
         dialog_->hide();
     qunsetenv("MENSURA_PRINT_PDF");
+    SetzeDateiwahl({});
 }
 
 int Affe::zufall(int n)
