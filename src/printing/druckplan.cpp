@@ -22,6 +22,11 @@ std::vector<std::string> MemoZeilen(const QPlainTextEdit* memo)
     return zeilen;
 }
 
+bool ListeGezeigt(const QPlainTextEdit* memo)
+{
+    return MemoZeilen(memo).size() > 1;
+}
+
 namespace {
 DruckKastenZeile kasten(const DruckFeld& f, const std::function<std::string(const TNumEdit*)>& text)
 {

@@ -54,6 +54,8 @@ struct DruckPlan {
 
 // The lines of a list as printed (a closing line break starts no line).
 std::vector<std::string> MemoZeilen(const QPlainTextEdit* memo);
+// A list shown: more than its heading line.
+bool ListeGezeigt(const QPlainTextEdit* memo);
 
 // The page of a plan with the texts the fields show now. figur: the module's
 // drawing on paper; option: the dialog's check box; text: the value of a row

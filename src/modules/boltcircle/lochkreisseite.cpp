@@ -64,14 +64,14 @@ QWidget* LochkreisSeite::Memo() const
 std::optional<Koordinatenliste> LochkreisSeite::Liste() const
 {
     // The memo is filled only with the list of liste_; emptied, it shows none.
-    if (MemoZeilen(Memo_GL).size() <= 1)
+    if (!ListeGezeigt(Memo_GL))
         return std::nullopt;
     return liste_;
 }
 
 std::optional<DruckPlan> LochkreisSeite::Druck() const
 {
-    const bool mitListe = MemoZeilen(Memo_GL).size() > 1;
+    const bool mitListe = ListeGezeigt(Memo_GL);
     DruckPlan p;
     p.labelDruck = "Lochkreis";
     p.option = "Mit Text Ausdrucken";

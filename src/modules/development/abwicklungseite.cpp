@@ -270,22 +270,21 @@ void AbwicklungSeite::Abwicklung_inMemo(double r, double alpha, int n)
 std::optional<Koordinatenliste> AbwicklungSeite::Liste() const
 {
     // The memo is filled only with the list of liste_; emptied, it shows none.
-    if (MemoZeilen(Memo_Abwik).size() <= 1)
+    if (!ListeGezeigt(Memo_Abwik))
         return std::nullopt;
     return liste_;
 }
 
 // --- fields ---
 
-void AbwicklungSeite::NumEdit_Abwik_DExit()
+void AbwicklungSeite::laengeVerlassen(TNumEdit* f, const QString& zuKlein)
 {
-    TNumEdit* f = NumEdit_Abwik_D;
     switch (AbwikLaengePruefen(f->Wert(), f->text().isEmpty())) {
     case LaengePruefung::Leeren:
         f->clear();
         break;
     case LaengePruefung::ZuKlein:
-        Fehlermeldung(TextAbwikDZuKlein);
+        Fehlermeldung(zuKlein);
         f->clear();
         f->setFocus();
         break;
@@ -295,22 +294,14 @@ void AbwicklungSeite::NumEdit_Abwik_DExit()
     Abwicklung_Berechnen();
 }
 
+void AbwicklungSeite::NumEdit_Abwik_DExit()
+{
+    laengeVerlassen(NumEdit_Abwik_D, TextAbwikDZuKlein);
+}
+
 void AbwicklungSeite::NumEdit_Abwik_UmfangExit()
 {
-    TNumEdit* f = NumEdit_Abwik_Umfang;
-    switch (AbwikLaengePruefen(f->Wert(), f->text().isEmpty())) {
-    case LaengePruefung::Leeren:
-        f->clear();
-        break;
-    case LaengePruefung::ZuKlein:
-        Fehlermeldung(TextAbwikUmfangZuKlein);
-        f->clear();
-        f->setFocus();
-        break;
-    case LaengePruefung::Gut:
-        break;
-    }
-    Abwicklung_Berechnen();
+    laengeVerlassen(NumEdit_Abwik_Umfang, TextAbwikUmfangZuKlein);
 }
 
 void AbwicklungSeite::NumEdit_Abwik_AlphaExit()
@@ -462,7 +453,7 @@ std::optional<DruckPlan> AbwicklungSeite::Druck() const
     p.labelDruck = "Abwicklung";
     p.option = "Mit Text Ausdrucken";
     p.optionSichtbar = false;
-    if (MemoZeilen(Memo_Abwik).size() > 1)
+    if (ListeGezeigt(Memo_Abwik))
         p.erklaerung = "Sie können nur den Text der Abwicklung ausdrucken.";
     p.routine = "AbwicklungDrucken";
     p.zeilen = {

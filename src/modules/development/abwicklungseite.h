@@ -51,6 +51,8 @@ public:
     // --- fields ---
     void NumEdit_Abwik_DExit();
     void NumEdit_Abwik_UmfangExit();
+    // Leaving the diameter or the circumference: its check, its message, then the recomputation.
+    void laengeVerlassen(TNumEdit* f, const QString& zuKlein);
     void NumEdit_Abwik_AlphaExit();
     void NumEdit_Abwik_TeilungExit();
     void SpinButton_Abwik_TeilungUpClick();

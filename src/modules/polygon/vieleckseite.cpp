@@ -66,14 +66,14 @@ QWidget* VieleckSeite::Memo() const
 std::optional<Koordinatenliste> VieleckSeite::Liste() const
 {
     // The memo is filled only with the list of liste_; emptied, it shows none.
-    if (MemoZeilen(Memo1).size() <= 1)
+    if (!ListeGezeigt(Memo1))
         return std::nullopt;
     return liste_;
 }
 
 std::optional<DruckPlan> VieleckSeite::Druck() const
 {
-    const bool mitListe = MemoZeilen(Memo1).size() > 1;
+    const bool mitListe = ListeGezeigt(Memo1);
     DruckPlan p;
     p.labelDruck = "Regelmäßiges N-Eck";
     p.option = "Mit Text Ausdrucken";
