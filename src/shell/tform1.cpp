@@ -642,6 +642,13 @@ bool TForm1::AuswahlBeginnen(int modus)
     Modus = modus;
     NotebookHaupt->hide();
     startbild_->hide();
+    // The field left keeps the focus while the book is hidden; on a page change
+    // the book would hand it to the new page's last field at once, whose enter
+    // step would then try that page's old values before its module resets them.
+    // The window holds it instead (the field's exit runs as on any move), and the
+    // module's selection puts it where it belongs.
+    if (QWidget* f = QApplication::focusWidget(); f && stapel_->isAncestorOf(f))
+        setFocus(Qt::OtherFocusReason);
     if (const ModulInfo* m = ModulFuer(modus))
         SeiteSetzen(u(m->seite));
     return true;

@@ -199,6 +199,11 @@ private slots:
               {"leiste 1", "klick Button_nX_Y", "klick NumEdit_nXmitte", "ablage text 1e4000",
                "tasten Ctrl+A Ctrl+V Tab", "klick Num_nDurchmesser", "tasten 1 0 0 Return",
                "klick Button_nText"});
+        // Seed 1796355695921: coming back to a solid whose fields still held a hollow
+        // cylinder with d above D, the page book gave its last field the focus
+        // before the reset, and that field's solve showed three boxes.
+        zeile("Hohlzylinder: zurück nach d > D", {"menue Hohlzylinder1", "tasten 2 Return 3 8 2 2",
+                                                  "menue Kreis1", "menue Runden8", "menue Hohlzylinder1"});
         // The first runs also found a print into a write-protected file or onto a
         // full disk counted as done: test_stoerfaelle replays those places.
     }
