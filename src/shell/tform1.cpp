@@ -645,10 +645,15 @@ bool TForm1::AuswahlBeginnen(int modus)
     // The field left keeps the focus while the book is hidden; on a page change
     // the book would hand it to the new page's last field at once, whose enter
     // step would then try that page's old values before its module resets them.
-    // The window holds it instead (the field's exit runs as on any move), and the
-    // module's selection puts it where it belongs.
-    if (QWidget* f = QApplication::focusWidget(); f && stapel_->isAncestorOf(f))
+    // The window holds it instead, and the module's selection puts it where it
+    // belongs. The field's exit runs as on any move; one that refuses its value
+    // takes the focus back, and gives it up the next time, its field emptied.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !stapel_->isAncestorOf(f))
+            break;
         setFocus(Qt::OtherFocusReason);
+    }
     if (const ModulInfo* m = ModulFuer(modus))
         SeiteSetzen(u(m->seite));
     return true;

@@ -204,6 +204,12 @@ private slots:
         // before the reset, and that field's solve showed three boxes.
         zeile("Hohlzylinder: zurück nach d > D", {"menue Hohlzylinder1", "tasten 2 Return 3 8 2 2",
                                                   "menue Kreis1", "menue Runden8", "menue Hohlzylinder1"});
+        // Seed 1798291271321: leaving the development with too large an angle, its
+        // box took the focus back onto the hidden page, and the right triangle's
+        // field got it from there and tried its old result before the reset.
+        zeile("Abwicklung mit Alpha zu groß, dann Dreieck",
+              {"leiste 9", "tasten 3 Return 5 0", "klick NumEditSeiteC", "klick NumEditSeiteA", "leiste 14",
+               "leiste 3", "tasten , 6 Return 9 2", "leiste 9"});
         // The first runs also found a print into a write-protected file or onto a
         // full disk counted as done: test_stoerfaelle replays those places.
     }
