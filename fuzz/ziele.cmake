@@ -8,4 +8,7 @@ set(MENSURA_FUZZ_ZIELE
     lochkreis_fuzz # bolt circle: calculation and coordinate list
     kreis_fuzz     # circle and annulus
     viereck_fuzz   # rectangle and parallelogram
+    kreisabschnitt_fuzz # circular segment: reading, solving and the areas
+    abwicklung_fuzz     # cylinder development: calculation, point list and template
+    stahl_fuzz          # steel sections: family, size, weight and memory
 )

@@ -30,12 +30,16 @@ double Speichern(long double x)
 }
 
 // Twice the arcsine of s / 2r. A quotient that reaches 1 as a 6-byte Real is the
-// half circle: Alpha is 180 and no arcsine is taken.
+// half circle: Alpha is 180 and no arcsine is taken. A quotient below the
+// smallest 6-byte Real has the arcsine 0, an angle of 0 over a chord: a fault.
 double Mittelpunktswinkel(long double quotient)
 {
     if (Real48Runden(quotient) >= 1)
         return 180;
-    return Speichern(2 * ArcSinGrad(quotient));
+    const long double winkel = 2 * ArcSinGrad(quotient);
+    if (winkel == 0)
+        throw Rechenfehler(RechenfehlerArt::Ueberlauf);
+    return Speichern(winkel);
 }
 
 // h = r - sqrt(r² - (s/2)²) from the stored r and s.
@@ -45,10 +49,15 @@ double HoeheAusSehne(double r, double s)
     return Speichern(R - Wurzel(Pruefe(R * R - halb * halb)));
 }
 
-// s = sin(Alpha / 2) · 2r from the stored r and Alpha.
+// s = sin(Alpha / 2) · 2r from the stored r and Alpha. A half angle below the
+// smallest 6-byte Real has the sine 0, which would be a chord of 0 under an
+// arc: a fault, as a cosine of 1 is in case 3.
 double SehneAusWinkel(double r, double alpha)
 {
-    return Speichern(SinGrad(static_cast<long double>(alpha) / 2) * (static_cast<long double>(r) + r));
+    const long double sinus = SinGrad(static_cast<long double>(alpha) / 2);
+    if (sinus == 0)
+        throw Rechenfehler(RechenfehlerArt::Ueberlauf);
+    return Speichern(sinus * (static_cast<long double>(r) + r));
 }
 
 // b = pi · r · Alpha / 180 from the stored r and Alpha.

@@ -1,5 +1,8 @@
 #include "modules/steel/gewicht.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "modules/steel/profile.h"
 
 bool Profil_FamilieWaehlen(GewichtZustand& z, int familie)
@@ -47,9 +50,14 @@ GewichtSchritt Gewicht_Berechnen(GewichtZustand& z, long double laenge, std::opt
     // 3. No size chosen since the last family.
     if (!record)
         return s;
-    // 4. The weight per metre as listed, times the length.
-    z.Gewicht_Laenge = static_cast<double>(laenge);
+    // 4. The weight per metre as listed, times the length. A pasted length whose
+    // weight no double holds gives no weight, as no length does.
     const long double k = KgProMeterWert(*record);
+    if (!(laenge <= DBL_MAX) || !(k * static_cast<long double>(static_cast<double>(laenge)) <= DBL_MAX)) {
+        s.leeren = true;
+        return s;
+    }
+    z.Gewicht_Laenge = static_cast<double>(laenge);
     z.Gewicht_Ergebnis = static_cast<double>(k * static_cast<long double>(z.Gewicht_Laenge));
     // 5.
     z.GewichtBerechnet = true;
@@ -59,7 +67,10 @@ GewichtSchritt Gewicht_Berechnen(GewichtZustand& z, long double laenge, std::opt
 
 void Gewicht_Speichern(GewichtZustand& z)
 {
-    z.Gewicht_Summe = static_cast<double>(static_cast<long double>(z.Gewicht_Summe) + z.Gewicht_Ergebnis);
+    // A total that no double holds is not stored: the memory keeps what it had.
+    const long double summe = static_cast<long double>(z.Gewicht_Summe) + z.Gewicht_Ergebnis;
+    if (summe <= DBL_MAX)
+        z.Gewicht_Summe = static_cast<double>(summe);
 }
 
 void Gewicht_SpeicherLoeschen(GewichtZustand& z)

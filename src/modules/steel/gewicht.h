@@ -43,11 +43,13 @@ struct GewichtSchritt {
 // it; record: the chosen size, nullopt while none is chosen (empty label).
 // A weight already shown for an earlier length is replaced: the stored values
 // are reset as by NEU (the weight field emptied) and the new length computed,
-// so that the field, M+ and the rounding always show the same weight.
+// so that the field, M+ and the rounding always show the same weight. A
+// length (pasted, with an exponent) whose weight no double holds gives no
+// weight, as no length does.
 GewichtSchritt Gewicht_Berechnen(GewichtZustand& z, long double laenge, std::optional<int> record);
 
 // M+: the last weight added to the memory (every press adds it again; after
-// NEU it adds 0).
+// NEU it adds 0); a total that no double holds leaves the memory as it was.
 void Gewicht_Speichern(GewichtZustand& z);
 // Clear: the memory emptied.
 void Gewicht_SpeicherLoeschen(GewichtZustand& z);

@@ -176,7 +176,13 @@ INSTANTIATE_TEST_SUITE_P(Pruefungen, Fehler, testing::Values(
     // a pasted value that no double holds.
     FehlerFall{"WinzigesAlpha",      {0, 0.00000001L, 0, 0, 1}, KAbschnittAusgang::Rechenfehler, Falsch},
     FehlerFall{"SehneUeberlaeuft",   {1e308L, 180, 0, 0, 0},  KAbschnittAusgang::Rechenfehler, Falsch},
-    FehlerFall{"RadiusUeberDouble",  {1e400L, 90, 0, 0, 0},   KAbschnittAusgang::Rechenfehler, Falsch}),
+    FehlerFall{"RadiusUeberDouble",  {1e400L, 90, 0, 0, 0},   KAbschnittAusgang::Rechenfehler, Falsch},
+    // Found by the fuzzer: b and a radius so large that Alpha/2 is below the
+    // smallest 6-byte Real, whose sine 0 gave s = 0 and h = 0 under b = 10.862.
+    FehlerFall{"WinkelUnterReal",    {8.74910976171111e223L, 0, 0, 10.862L, 0}, KAbschnittAusgang::Rechenfehler, Falsch},
+    // Found by the fuzzer: s / 2r below the smallest 6-byte Real, whose arcsine 0
+    // gave Alpha = 0, b = 0 and h = 0 over s = 255.1641.
+    FehlerFall{"QuotientUnterReal", {8.95232750197245e223L, 0, 255.1641L, 0, 0}, KAbschnittAusgang::Rechenfehler, Falsch}),
     [](const auto& i) { return std::string(i.param.name); });
 // clang-format on
 

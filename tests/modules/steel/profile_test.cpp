@@ -235,4 +235,45 @@ TEST_F(ProfilTest, SpeicherAddiertJedenDruckUndNeuBehaeltIhn)
     EXPECT_EQ(z.Gewicht_Summe, 0);
 }
 
+// A pasted length whose weight no double holds: no weight, as without a length,
+// and a weight shown before is emptied.
+struct UeberlaufFall {
+    const char* name;
+    long double laenge;
+};
+
+class LaengeUeberDouble : public ProfilTest, public ::testing::WithParamInterface<UeberlaufFall> {};
+
+TEST_P(LaengeUeberDouble, KeinGewicht)
+{
+    GewichtZustand z;
+    ASSERT_TRUE(Gewicht_Berechnen(z, 2.5L, 24).gezeigt);
+    const GewichtSchritt s = Gewicht_Berechnen(z, GetParam().laenge, 186);
+    EXPECT_TRUE(s.leeren);
+    EXPECT_FALSE(s.gezeigt);
+    EXPECT_FALSE(z.GewichtBerechnet);
+    EXPECT_EQ(z.Gewicht_Ergebnis, 0);
+    EXPECT_EQ(z.Gewicht_Laenge, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Faelle, LaengeUeberDouble, ::testing::Values(
+    // Found by the fuzzer: TB 40 (6.21 kg/m) and 4.7e2249 m gave an infinite weight.
+    UeberlaufFall{"JenseitsDesDouble", 4.69632320435432e2249L},
+    UeberlaufFall{"GewichtJenseitsDesDouble", 1e308L}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(ProfilTest, SpeicherUeberDoubleBleibt)
+{
+    GewichtZustand z;
+    ASSERT_TRUE(Gewicht_Berechnen(z, 1e307L, 186).gezeigt); // 6.21e307 kg
+    Gewicht_Speichern(z);
+    Gewicht_Speichern(z);
+    const double summe = z.Gewicht_Summe;
+    EXPECT_GT(summe, 1.2e308);
+    Gewicht_Speichern(z); // 1.86e308 is beyond a double
+    EXPECT_EQ(z.Gewicht_Summe, summe);
+}
+
 } // namespace
