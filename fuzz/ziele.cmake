@@ -8,4 +8,6 @@ set(MENSURA_FUZZ_ZIELE
     lochkreis_fuzz # bolt circle: calculation and coordinate list
     kreis_fuzz     # circle and annulus
     viereck_fuzz   # rectangle and parallelogram
+    koerper_fuzz   # the six solids: read step and checker
+    umrechnung_fuzz # units of length, area and volume; degrees, minutes, seconds
 )

@@ -1,0 +1,355 @@
+// The six solids with the values their fields can hold, one event after
+// another as on the page: a value typed into a shown field (the read step), the
+// focus entering a field or a repaint (the checker), "&NEU". A result has only
+// finite values of a real solid: every stored quantity agrees with the solid's
+// formulas from its dimensions, the given quantities that decided it are kept,
+// a hollow cylinder's d lies below D. A failure is one of the solid's own
+// messages with what the page does then (the reset, s emptied, the focus
+// moved) and leaves the stored values as they were; the pyramid's question
+// answered with Cancel computes nothing.
+#include <cfloat>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "feldwerte.h"
+#include "modules/solids/koerperrechner.h"
+#include "numedit/rechenfehler.h"
+
+using namespace fuzz;
+
+namespace {
+
+using LD = long double;
+constexpr LD pi = Koerper_Pi;
+
+// The texts of the error box, as the solids give them.
+const std::string Diagonale = "Die Diagonale ist zu klein - Programm beginnt von vorne !";
+const std::string KeinPrisma = "Mit den Werten läst sich kein eindeutiges Prisma berechnen.";
+const std::string KeinZylinder = "Mit den Werten läst sich kein Zylinder berechnen !";
+const std::string InnenZuGross = "Der Innendurchmesser ist zu groß !";
+const std::string KeinHohlzylinder = "Mit diesen Werten läßt sich kein Hohlzylinder berrechnen !";
+const std::string WieZylinder = "Diese Werte entsprechen einem Zylinder !";
+const std::string Seitenkante = "Die Seitenkante s ist zu klein !";
+const std::string KeinePyramide = "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !";
+const std::string WertS = "Der Wert s ist zu klein !";
+const std::string SeitenUnbestimmt = "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !\n\r"
+                                     "Die Seitenlängen a + b lassen sich nicht eindeutig bestimmen.";
+const std::string KegelDA = "Mit Durchmesser und Fläche läßt sich kein Kegel berrechnen !";
+const std::string KeinKegel = "Mit diesen Werten läßt sich kein Kegel berrechnen !";
+const std::string SeitenkanteFlaeche = "Die Seitenkante ist bei dieser Fläche zu klein. !";
+const std::string KegelSV = "Mit Seitenkante und Volumen läßt sich kein Kegel berrechnen !";
+const std::string ZahlFalsch = "Eine der eingegebenen Zahlen ist falsch !";
+
+enum Art { Prisma, Zylinder, Hohlzylinder, Pyramide, Kegel, Kugel };
+
+struct Koerper {
+    KoerperPruefen pruefen;
+    int erstes, letztes; // the fields shown
+    int extras;          // the extra results it fills
+    int bestimmt;        // how many quantities determine it
+};
+const Koerper Koerper_[] = {
+    {Prisma_Pruefen, 1, 5, 1, 3},   {Zylinder_Pruefen, 2, 5, 2, 2}, {Hohlzylinder_Pruefen, 2, 5, 0, 3},
+    {Pyramide_Pruefen, 1, 6, 1, 3}, {Kegel_Pruefen, 1, 5, 2, 2},    {Kugel_Loesen, 2, 4, 0, 1},
+};
+
+std::string Text(const KoerperZustand& z)
+{
+    std::string t;
+    for (int k = 1; k <= 6; ++k)
+        t += " " + std::to_string(k) + "=" + Zahl(z.Wert(k));
+    return t + " +1=" + Zahl(z.Koerper_Plus1) + " +2=" + Zahl(z.Koerper_Plus2);
+}
+
+bool WerteGleich(const KoerperZustand& a, const KoerperZustand& b)
+{
+    for (int k = 1; k <= 6; ++k)
+        if (a.Wert(k) != b.Wert(k))
+            return false;
+    return a.Koerper_Plus1 == b.Koerper_Plus1 && a.Koerper_Plus2 == b.Koerper_Plus2;
+}
+
+bool Gegeben(double x)
+{
+    return x > 0;
+}
+
+// Each quantity of a result went into its double at once and later ones were
+// computed from the stored doubles: a relation holds within a few roundings
+// of a double (1e-12 leaves room for the few steps of each formula).
+constexpr LD Toleranz = 1e-12L;
+
+void Relation(LD links, LD rechts, const char* was, const std::string& t, LD relativ = Toleranz)
+{
+    Pruefen(Nahe(links, rechts, relativ), was, t + " links=" + Zahl(links) + " rechts=" + Zahl(rechts));
+}
+
+void PruefeLoesung(Art art, const KoerperZustand& z, const KoerperZustand& vorher)
+{
+    const Koerper& k = Koerper_[art];
+    const std::string t = Text(z);
+    for (int f = 1; f <= 6; ++f) {
+        const LD v = z.Wert(f);
+        if (f < k.erstes || f > k.letztes)
+            Pruefen(v == 0, "verborgenes Feld hat einen Wert", t);
+        else
+            Pruefen(std::isfinite(v) && v > 0, "Ergebnis nicht endlich und positiv", t);
+    }
+    const double plus[2] = {z.Koerper_Plus1, z.Koerper_Plus2};
+    for (int i = 0; i < 2; ++i) {
+        if (i < k.extras)
+            Pruefen(std::isfinite(plus[i]) && plus[i] > 0, "Zusatzergebnis nicht endlich und positiv", t);
+        else
+            Pruefen(plus[i] == 0, "verborgenes Zusatzergebnis hat einen Wert", t);
+    }
+
+    // The quantities of the deciding row are kept; the others are computed.
+    int behalten = 0;
+    for (int f = k.erstes; f <= k.letztes; ++f)
+        if (Gegeben(vorher.Wert(f)) && z.Wert(f) == vorher.Wert(f))
+            ++behalten;
+    const bool quadratisch = art == Pyramide && z.Koerper_Wert1 == z.Koerper_Wert2 && behalten >= 2;
+    Pruefen(behalten >= k.bestimmt || quadratisch, "gegebene Werte nicht übernommen",
+            t + " vorher" + Text(vorher));
+
+    switch (art) {
+    case Prisma: {
+        const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, h = z.Koerper_Wert3, D = z.Koerper_Wert4,
+                 V = z.Koerper_Wert5, O = z.Koerper_Plus1;
+        Relation(D * D, a * a + b * b + h * h, "Prisma: D² ist nicht a² + b² + h²", t);
+        Relation(V, a * b * h, "Prisma: V ist nicht a·b·h", t);
+        Relation(O, 2 * (a * b + b * h + a * h), "Prisma: O ist nicht 2·(ab + bh + ah)", t);
+        break;
+    }
+    case Zylinder: {
+        const LD D = z.Koerper_Wert2, h = z.Koerper_Wert3, A = z.Koerper_Wert4, V = z.Koerper_Wert5,
+                 M = z.Koerper_Plus1, O = z.Koerper_Plus2;
+        Relation(A, pi * D * D / 4, "Zylinder: A ist nicht π·D²/4", t);
+        Relation(V, A * h, "Zylinder: V ist nicht A·h", t);
+        Relation(M, pi * D * h, "Zylinder: M ist nicht π·D·h", t);
+        Relation(O, pi * D * (D / 2 + h), "Zylinder: O ist nicht π·D·(D/2 + h)", t);
+        break;
+    }
+    case Hohlzylinder: {
+        const LD D = z.Koerper_Wert2, d = z.Koerper_Wert3, h = z.Koerper_Wert4, V = z.Koerper_Wert5;
+        Pruefen(d < D, "Hohlzylinder: d nicht unter D", t);
+        // In this form: d comes from D² less the hole's share, which is all that is left of V.
+        Relation(D * D, d * d + 4 * V / (pi * h), "Hohlzylinder: D² ist nicht d² + 4V/(π·h)", t);
+        break;
+    }
+    case Pyramide: {
+        const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, h = z.Koerper_Wert3, s = z.Koerper_Wert4,
+                 A = z.Koerper_Wert5, V = z.Koerper_Wert6, M = z.Koerper_Plus1;
+        Relation(s * s, h * h + (a * a + b * b) / 4, "Pyramide: s² ist nicht h² + (a² + b²)/4", t);
+        Relation(A, a * b, "Pyramide: A ist nicht a·b", t);
+        Relation(V, a * b * h / 3, "Pyramide: V ist nicht a·b·h/3", t);
+        Relation(M, a * std::sqrt(h * h + b * b / 4) + b * std::sqrt(h * h + a * a / 4),
+                 "Pyramide: M ist nicht die Summe der Seitenflächen", t);
+        break;
+    }
+    case Kegel: {
+        const LD D = z.Koerper_Wert1, h = z.Koerper_Wert2, s = z.Koerper_Wert3, A = z.Koerper_Wert4,
+                 V = z.Koerper_Wert5, M = z.Koerper_Plus1, O = z.Koerper_Plus2;
+        Relation(s * s, h * h + D * D / 4, "Kegel: s² ist nicht h² + D²/4", t);
+        Relation(A, pi * D * D / 4, "Kegel: A ist nicht π·D²/4", t);
+        Relation(V, A * h / 3, "Kegel: V ist nicht A·h/3", t);
+        Relation(M, pi * D * s / 2, "Kegel: M ist nicht π·D·s/2", t);
+        Relation(O, pi * D / 2 * (s + D / 2), "Kegel: O ist nicht π·D/2·(s + D/2)", t);
+        break;
+    }
+    case Kugel: {
+        const LD D = z.Koerper_Wert2, O = z.Koerper_Wert3, V = z.Koerper_Wert4;
+        Relation(O, pi * D * D, "Kugel: O ist nicht π·D²", t);
+        // D from V is a cube root on the 6-byte Real: its argument and its result are each
+        // rounded to 40 bits (2^-40 ≈ 9e-13), which D³ carries three times.
+        Relation(V, pi * D * D * D / 6, "Kugel: V ist nicht π·D³/6", t, 1e-11L);
+        break;
+    }
+    }
+}
+
+// A rejection names one of the solid's messages and holds for the values given.
+void PruefeAbsage(Art art, const KoerperAusgang& aus, const KoerperZustand& z)
+{
+    const std::string t = Text(z);
+    Pruefen(aus.meldung != nullptr, "Absage ohne Meldung", t);
+    const std::string m = aus.meldung;
+    const std::string tm = t + " Meldung: " + m;
+    const LD e = 1 + 1e-15L;
+    auto erlaubt = [&](std::initializer_list<const std::string*> texte) {
+        for (const std::string* x : texte)
+            if (m == *x)
+                return true;
+        return false;
+    };
+    switch (aus.folge) {
+    case KoerperFolge::Neu:
+        Pruefen(aus.feld == 0, "Rücksetzen mit Feld", tm);
+        switch (art) {
+        case Prisma: {
+            Pruefen(erlaubt({&Diagonale, &KeinPrisma, &ZahlFalsch}), "keine Meldung des Prismas", tm);
+            if (m == Diagonale) {
+                // D given, and not above the diagonal of the face of two sides given.
+                const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, h = z.Koerper_Wert3, D = z.Koerper_Wert4;
+                const bool kurz = (Gegeben(a) && Gegeben(b) && D * D * e <= a * a + b * b) ||
+                                  (Gegeben(b) && Gegeben(h) && D * D * e <= b * b + h * h) ||
+                                  (Gegeben(a) && Gegeben(h) && D * D * e <= a * a + h * h);
+                Pruefen(Gegeben(D) && kurz, "Diagonale nicht zu klein", tm);
+            }
+            break;
+        }
+        case Zylinder:
+            Pruefen(erlaubt({&KeinZylinder, &ZahlFalsch}), "keine Meldung des Zylinders", tm);
+            break;
+        case Hohlzylinder: {
+            Pruefen(erlaubt({&KeinHohlzylinder, &WieZylinder, &ZahlFalsch}),
+                    "keine Meldung des Hohlzylinders", tm);
+            const LD D = z.Koerper_Wert2, d = z.Koerper_Wert3, h = z.Koerper_Wert4, V = z.Koerper_Wert5;
+            const LD voll = pi * D * D / 4 * h, loch = pi * d * d / 4 * h;
+            if (m == WieZylinder)
+                Pruefen(Gegeben(h) && Gegeben(V) &&
+                            ((Gegeben(D) && Nahe(voll, V, 1e-15L)) || (Gegeben(d) && Nahe(loch, V, 1e-15L))),
+                        "Volumen nicht das eines Zylinders", tm);
+            if (m == KeinHohlzylinder)
+                Pruefen(Gegeben(h) && Gegeben(V) &&
+                            ((Gegeben(D) && voll <= V * e) || (Gegeben(d) && loch * e >= V)),
+                        "Volumen passt zu einem Hohlzylinder", tm);
+            break;
+        }
+        case Pyramide:
+            Pruefen(erlaubt({&Seitenkante, &KeinePyramide, &SeitenUnbestimmt, &ZahlFalsch}),
+                    "keine Meldung der Pyramide", tm);
+            if (m == Seitenkante) {
+                const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, s = z.Koerper_Wert4;
+                Pruefen(4 * s * s <= (a * a + b * b) * e, "Seitenkante nicht zu klein", tm);
+            }
+            break;
+        case Kegel:
+            Pruefen(erlaubt({&KegelDA, &KeinKegel, &KegelSV, &ZahlFalsch}), "keine Meldung des Kegels", tm);
+            if (m == KeinKegel)
+                Pruefen(z.Koerper_Wert2 >= z.Koerper_Wert3, "h unter s und doch kein Kegel", tm);
+            break;
+        case Kugel:
+            Pruefen(m == ZahlFalsch, "keine Meldung der Kugel", tm);
+            break;
+        }
+        break;
+    case KoerperFolge::SLeeren: {
+        // s given and not longer than half the base it stands on.
+        if (art == Pyramide) {
+            const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, s = z.Koerper_Wert4;
+            Pruefen(m == WertS && aus.feld == 4, "keine Meldung zu s der Pyramide", tm);
+            Pruefen(Gegeben(s) && (a > 2 * s || b > 2 * s), "s nicht zu klein", tm);
+        } else {
+            Pruefen(art == Kegel && aus.feld == 3, "s leeren, aber kein Kegel", tm);
+            const LD D = z.Koerper_Wert1, s = z.Koerper_Wert3, A = z.Koerper_Wert4;
+            Pruefen(Gegeben(s), "s leeren ohne s", tm);
+            if (m == Seitenkante)
+                Pruefen(Gegeben(D) && D >= 2 * s, "s nicht unter dem Radius", tm);
+            else
+                Pruefen(m == SeitenkanteFlaeche && Gegeben(A) && A * e >= pi * s * s,
+                        "s nicht unter dem Radius der Fläche", tm);
+        }
+        break;
+    }
+    case KoerperFolge::InnenZuGross:
+        Pruefen(art == Hohlzylinder && m == InnenZuGross && aus.feld == 3, "Meldung zu d", tm);
+        Pruefen(Gegeben(z.Koerper_Wert2) && z.Koerper_Wert3 >= z.Koerper_Wert2, "d ist nicht zu groß", tm);
+        break;
+    default:
+        Fehlschlag("Meldung ohne Folge", tm);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    FeldDaten e(daten, groesse);
+    SetzeDezimalzeichen(e.Schalter() ? '.' : ',');
+    const int stellen = e.Rundung();
+    const Art art = static_cast<Art>(e.Byte() % 6);
+    const Koerper& k = Koerper_[art];
+    KoerperZustand z;
+    short berechnet = 0;
+    long double felder[6] = {}; // what the fields hold; the hidden ones stay empty
+
+    for (int schritt = 0; schritt < 12 && !e.leer(); ++schritt) {
+        const int ereignis = e.Byte() % 4;
+        if (ereignis == 3) {
+            // "&NEU": the stored values and the fields emptied.
+            Koerper_Werte_Neu(z, berechnet);
+            for (auto& f : felder)
+                f = 0;
+            Pruefen(berechnet == 0 && WerteGleich(z, KoerperZustand{}) && z.Koerper_Versucht == 0,
+                    "NEU leert nicht");
+            continue;
+        }
+        if (ereignis < 2) {
+            // A value typed into a shown field; locked while a result is shown.
+            const int feld = k.erstes + e.Byte() % (k.letztes - k.erstes + 1);
+            const long double wert = e.Feld(stellen);
+            if (berechnet == 1)
+                continue;
+            felder[feld - 1] = wert;
+            Koerper_Lesen(z, felder);
+            Pruefen(z.Koerper_Versucht == 0, "Lesen lässt den Versuch stehen");
+            for (int f = 1; f <= 6; ++f) {
+                const long double w = felder[f - 1];
+                Pruefen(w > 0 ? z.Wert(f) > 0 || w < DBL_TRUE_MIN : z.Wert(f) == 0, "Lesen", Text(z));
+            }
+            continue;
+        }
+        // The focus enters a field or "&NEU", or the figure is repainted.
+        const KoerperZustand vorher = z;
+        const short berechnetVorher = berechnet;
+        const bool ok = e.Schalter();
+        int gefragt = 0;
+        const KoerperAusgang aus = k.pruefen(z, berechnet, [&] {
+            ++gefragt;
+            return ok;
+        });
+        const std::string t = Text(z);
+        Pruefen(gefragt == 0 || (art == Pyramide && gefragt == 1 && !Gegeben(vorher.Koerper_Wert1) &&
+                                 !Gegeben(vorher.Koerper_Wert2)),
+                "Frage nach der Grundfläche", t);
+        if (berechnetVorher == 1 || vorher.Koerper_Versucht == 1) {
+            Pruefen(aus.folge == KoerperFolge::Nichts && WerteGleich(z, vorher) &&
+                        berechnet == berechnetVorher && z.Koerper_Versucht == vorher.Koerper_Versucht,
+                    "zweiter Versuch mit denselben Werten rechnet", t);
+            continue;
+        }
+        Pruefen(z.Koerper_Versucht == 1, "Versuch nicht vermerkt", t);
+        switch (aus.folge) {
+        case KoerperFolge::Geloest:
+            Pruefen(berechnet == 1 && aus.meldung == nullptr && aus.zeile > 0, "Lösung ohne Berechnet", t);
+            PruefeLoesung(art, z, vorher);
+            break;
+        case KoerperFolge::Nichts:
+        case KoerperFolge::Abgebrochen:
+            Pruefen(berechnet == 0 && aus.meldung == nullptr && WerteGleich(z, vorher),
+                    "nichts, aber gerechnet", t);
+            Pruefen(aus.folge == KoerperFolge::Nichts || (gefragt == 1 && !ok), "abgebrochen ohne Abbrechen",
+                    t);
+            break;
+        case KoerperFolge::Neu:
+        case KoerperFolge::SLeeren:
+        case KoerperFolge::InnenZuGross:
+            Pruefen(berechnet == 0 && WerteGleich(z, vorher), "Absage hat die Werte verändert", t);
+            PruefeAbsage(art, aus, z);
+            if (aus.folge == KoerperFolge::Neu) {
+                Koerper_Werte_Neu(z, berechnet);
+                for (auto& f : felder)
+                    f = 0;
+            } else if (aus.folge == KoerperFolge::SLeeren) {
+                // The field of s emptied, which reads the fields again.
+                felder[aus.feld - 1] = 0;
+                Koerper_Lesen(z, felder);
+                Pruefen(z.Wert(aus.feld) == 0, "s nicht geleert", Text(z));
+            }
+            break;
+        }
+    }
+    return 0;
+}
