@@ -7,10 +7,12 @@
 // messages with what the page does then (the reset, s emptied, the focus
 // moved) and leaves the stored values as they were; the pyramid's question
 // answered with Cancel computes nothing.
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "feldwerte.h"
 #include "modules/solids/koerperrechner.h"
@@ -75,14 +77,89 @@ bool Gegeben(double x)
     return x > 0;
 }
 
-// Each quantity of a result went into its double at once and later ones were
-// computed from the stored doubles: a relation holds within a few roundings
-// of a double (1e-12 leaves room for the few steps of each formula).
-constexpr LD Toleranz = 1e-12L;
+// The fields 1 to 6 and the two extra results of a result.
+using Werte = std::array<LD, 8>;
 
-void Relation(LD links, LD rechts, const char* was, const std::string& t, LD relativ = Toleranz)
+struct Relation {
+    const char* was;
+    LD links, rechts;
+};
+
+// The formulas of each solid over its stored quantities, in its fields' order.
+std::vector<Relation> Relationen(Art art, const Werte& w)
 {
-    Pruefen(Nahe(links, rechts, relativ), was, t + " links=" + Zahl(links) + " rechts=" + Zahl(rechts));
+    switch (art) {
+    case Prisma: {
+        const LD a = w[0], b = w[1], h = w[2], D = w[3], V = w[4], O = w[6];
+        return {{"Prisma: D² ist nicht a² + b² + h²", D * D, a * a + b * b + h * h},
+                {"Prisma: V ist nicht a·b·h", V, a * b * h},
+                {"Prisma: O ist nicht 2·(ab + bh + ah)", O, 2 * (a * b + b * h + a * h)}};
+    }
+    case Zylinder: {
+        const LD D = w[1], h = w[2], A = w[3], V = w[4], M = w[6], O = w[7];
+        return {{"Zylinder: A ist nicht π·D²/4", A, pi * D * D / 4},
+                {"Zylinder: V ist nicht A·h", V, A * h},
+                {"Zylinder: M ist nicht π·D·h", M, pi * D * h},
+                {"Zylinder: O ist nicht π·D·(D/2 + h)", O, pi * D * (D / 2 + h)}};
+    }
+    case Hohlzylinder: {
+        // In this form: d comes from D² less the hole's share, which is all that is left of V.
+        const LD D = w[1], d = w[2], h = w[3], V = w[4];
+        return {{"Hohlzylinder: D² ist nicht d² + 4V/(π·h)", D * D, d * d + 4 * V / (pi * h)}};
+    }
+    case Pyramide: {
+        const LD a = w[0], b = w[1], h = w[2], s = w[3], A = w[4], V = w[5], M = w[6];
+        return {{"Pyramide: s² ist nicht h² + (a² + b²)/4", s * s, h * h + (a * a + b * b) / 4},
+                {"Pyramide: A ist nicht a·b", A, a * b},
+                {"Pyramide: V ist nicht a·b·h/3", V, a * b * h / 3},
+                {"Pyramide: M ist nicht die Summe der Seitenflächen", M,
+                 a * std::sqrt(h * h + b * b / 4) + b * std::sqrt(h * h + a * a / 4)}};
+    }
+    case Kegel: {
+        const LD D = w[0], h = w[1], s = w[2], A = w[3], V = w[4], M = w[6], O = w[7];
+        return {{"Kegel: s² ist nicht h² + D²/4", s * s, h * h + D * D / 4},
+                {"Kegel: A ist nicht π·D²/4", A, pi * D * D / 4},
+                {"Kegel: V ist nicht A·h/3", V, A * h / 3},
+                {"Kegel: M ist nicht π·D·s/2", M, pi * D * s / 2},
+                {"Kegel: O ist nicht π·D/2·(s + D/2)", O, pi * D / 2 * (s + D / 2)}};
+    }
+    case Kugel: {
+        const LD D = w[1], O = w[2], V = w[3];
+        return {{"Kugel: O ist nicht π·D²", O, pi * D * D},
+                {"Kugel: V ist nicht π·D³/6", V, pi * D * D * D / 6}};
+    }
+    }
+    return {};
+}
+
+// Each quantity of a result went into its double at once and later ones were
+// computed from the stored doubles: a relation holds within a few roundings of
+// a double (1e-12 leaves room for the few steps of each formula). The sphere's
+// D from V is a cube root on the 6-byte Real: its argument and its result are
+// each rounded to 40 bits (2^-40 ≈ 9e-13), which D³ carries three times.
+// A quantity below the smallest normal double (down to 0) has lost its digits
+// to the underflow, which the stored double takes without a fault; the
+// relations hold for it only within what a change of it by that smallest
+// normal double makes.
+void PruefeRelationen(Art art, const KoerperZustand& z, const std::string& t)
+{
+    const Werte w = {z.Koerper_Wert1, z.Koerper_Wert2, z.Koerper_Wert3, z.Koerper_Wert4,
+                     z.Koerper_Wert5, z.Koerper_Wert6, z.Koerper_Plus1, z.Koerper_Plus2};
+    const std::vector<Relation> r = Relationen(art, w);
+    std::vector<LD> absolut(r.size(), 0);
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (!(w[i] < DBL_MIN))
+            continue;
+        Werte v = w;
+        v[i] += DBL_MIN;
+        const std::vector<Relation> rv = Relationen(art, v);
+        for (std::size_t j = 0; j < r.size(); ++j)
+            absolut[j] += std::fabs(rv[j].links - r[j].links) + std::fabs(rv[j].rechts - r[j].rechts);
+    }
+    const LD relativ = art == Kugel ? 1e-11L : 1e-12L;
+    for (std::size_t j = 0; j < r.size(); ++j)
+        Pruefen(Nahe(r[j].links, r[j].rechts, relativ, absolut[j]), r[j].was,
+                t + " links=" + Zahl(r[j].links) + " rechts=" + Zahl(r[j].rechts));
 }
 
 void PruefeLoesung(Art art, const KoerperZustand& z, const KoerperZustand& vorher)
@@ -94,12 +171,12 @@ void PruefeLoesung(Art art, const KoerperZustand& z, const KoerperZustand& vorhe
         if (f < k.erstes || f > k.letztes)
             Pruefen(v == 0, "verborgenes Feld hat einen Wert", t);
         else
-            Pruefen(std::isfinite(v) && v > 0, "Ergebnis nicht endlich und positiv", t);
+            Pruefen(std::isfinite(v) && v >= 0, "Ergebnis nicht endlich oder negativ", t);
     }
     const double plus[2] = {z.Koerper_Plus1, z.Koerper_Plus2};
     for (int i = 0; i < 2; ++i) {
         if (i < k.extras)
-            Pruefen(std::isfinite(plus[i]) && plus[i] > 0, "Zusatzergebnis nicht endlich und positiv", t);
+            Pruefen(std::isfinite(plus[i]) && plus[i] >= 0, "Zusatzergebnis nicht endlich oder negativ", t);
         else
             Pruefen(plus[i] == 0, "verborgenes Zusatzergebnis hat einen Wert", t);
     }
@@ -112,61 +189,14 @@ void PruefeLoesung(Art art, const KoerperZustand& z, const KoerperZustand& vorhe
     const bool quadratisch = art == Pyramide && z.Koerper_Wert1 == z.Koerper_Wert2 && behalten >= 2;
     Pruefen(behalten >= k.bestimmt || quadratisch, "gegebene Werte nicht übernommen",
             t + " vorher" + Text(vorher));
-
-    switch (art) {
-    case Prisma: {
-        const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, h = z.Koerper_Wert3, D = z.Koerper_Wert4,
-                 V = z.Koerper_Wert5, O = z.Koerper_Plus1;
-        Relation(D * D, a * a + b * b + h * h, "Prisma: D² ist nicht a² + b² + h²", t);
-        Relation(V, a * b * h, "Prisma: V ist nicht a·b·h", t);
-        Relation(O, 2 * (a * b + b * h + a * h), "Prisma: O ist nicht 2·(ab + bh + ah)", t);
-        break;
-    }
-    case Zylinder: {
-        const LD D = z.Koerper_Wert2, h = z.Koerper_Wert3, A = z.Koerper_Wert4, V = z.Koerper_Wert5,
-                 M = z.Koerper_Plus1, O = z.Koerper_Plus2;
-        Relation(A, pi * D * D / 4, "Zylinder: A ist nicht π·D²/4", t);
-        Relation(V, A * h, "Zylinder: V ist nicht A·h", t);
-        Relation(M, pi * D * h, "Zylinder: M ist nicht π·D·h", t);
-        Relation(O, pi * D * (D / 2 + h), "Zylinder: O ist nicht π·D·(D/2 + h)", t);
-        break;
-    }
-    case Hohlzylinder: {
+    if (art == Hohlzylinder) {
+        // d below D; equal only where the wall is thinner than the last place of D: the
+        // hole's share 4V/(π·h) of D² below D²'s last place, so d rounds to D.
         const LD D = z.Koerper_Wert2, d = z.Koerper_Wert3, h = z.Koerper_Wert4, V = z.Koerper_Wert5;
-        Pruefen(d < D, "Hohlzylinder: d nicht unter D", t);
-        // In this form: d comes from D² less the hole's share, which is all that is left of V.
-        Relation(D * D, d * d + 4 * V / (pi * h), "Hohlzylinder: D² ist nicht d² + 4V/(π·h)", t);
-        break;
+        Pruefen(d < D || (d == D && 4 * V / (pi * h) <= D * D * DBL_EPSILON), "Hohlzylinder: d nicht unter D",
+                t);
     }
-    case Pyramide: {
-        const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, h = z.Koerper_Wert3, s = z.Koerper_Wert4,
-                 A = z.Koerper_Wert5, V = z.Koerper_Wert6, M = z.Koerper_Plus1;
-        Relation(s * s, h * h + (a * a + b * b) / 4, "Pyramide: s² ist nicht h² + (a² + b²)/4", t);
-        Relation(A, a * b, "Pyramide: A ist nicht a·b", t);
-        Relation(V, a * b * h / 3, "Pyramide: V ist nicht a·b·h/3", t);
-        Relation(M, a * std::sqrt(h * h + b * b / 4) + b * std::sqrt(h * h + a * a / 4),
-                 "Pyramide: M ist nicht die Summe der Seitenflächen", t);
-        break;
-    }
-    case Kegel: {
-        const LD D = z.Koerper_Wert1, h = z.Koerper_Wert2, s = z.Koerper_Wert3, A = z.Koerper_Wert4,
-                 V = z.Koerper_Wert5, M = z.Koerper_Plus1, O = z.Koerper_Plus2;
-        Relation(s * s, h * h + D * D / 4, "Kegel: s² ist nicht h² + D²/4", t);
-        Relation(A, pi * D * D / 4, "Kegel: A ist nicht π·D²/4", t);
-        Relation(V, A * h / 3, "Kegel: V ist nicht A·h/3", t);
-        Relation(M, pi * D * s / 2, "Kegel: M ist nicht π·D·s/2", t);
-        Relation(O, pi * D / 2 * (s + D / 2), "Kegel: O ist nicht π·D/2·(s + D/2)", t);
-        break;
-    }
-    case Kugel: {
-        const LD D = z.Koerper_Wert2, O = z.Koerper_Wert3, V = z.Koerper_Wert4;
-        Relation(O, pi * D * D, "Kugel: O ist nicht π·D²", t);
-        // D from V is a cube root on the 6-byte Real: its argument and its result are each
-        // rounded to 40 bits (2^-40 ≈ 9e-13), which D³ carries three times.
-        Relation(V, pi * D * D * D / 6, "Kugel: V ist nicht π·D³/6", t, 1e-11L);
-        break;
-    }
-    }
+    PruefeRelationen(art, z, t);
 }
 
 // A rejection names one of the solid's messages and holds for the values given.
