@@ -83,6 +83,7 @@ using Werte = std::array<LD, 8>;
 struct Relation {
     const char* was;
     LD links, rechts;
+    LD absolut = 0; // what a difference of two stored squares can lose
 };
 
 // The formulas of each solid over its stored quantities, in its fields' order.
@@ -103,9 +104,11 @@ std::vector<Relation> Relationen(Art art, const Werte& w)
                 {"Zylinder: O ist nicht π·D·(D/2 + h)", O, pi * D * (D / 2 + h)}};
     }
     case Hohlzylinder: {
-        // In this form: d comes from D² less the hole's share, which is all that is left of V.
+        // D² − d² of the stored diameters, each rounded to a double, is known only to a
+        // few last places of D² + d²: all that is left of V when d comes from V.
         const LD D = w[1], d = w[2], h = w[3], V = w[4];
-        return {{"Hohlzylinder: D² ist nicht d² + 4V/(π·h)", D * D, d * d + 4 * V / (pi * h)}};
+        return {{"Hohlzylinder: V ist nicht π·h·(D² − d²)/4", V, pi * h * (D * D - d * d) / 4,
+                 1e-15L * pi * h * (D * D + d * d) / 4}};
     }
     case Pyramide: {
         const LD a = w[0], b = w[1], h = w[2], s = w[3], A = w[4], V = w[5], M = w[6];
@@ -158,7 +161,7 @@ void PruefeRelationen(Art art, const KoerperZustand& z, const std::string& t)
     }
     const LD relativ = art == Kugel ? 1e-11L : 1e-12L;
     for (std::size_t j = 0; j < r.size(); ++j)
-        Pruefen(Nahe(r[j].links, r[j].rechts, relativ, absolut[j]), r[j].was,
+        Pruefen(Nahe(r[j].links, r[j].rechts, relativ, absolut[j] + r[j].absolut), r[j].was,
                 t + " links=" + Zahl(r[j].links) + " rechts=" + Zahl(r[j].rechts));
 }
 
