@@ -240,9 +240,11 @@ void PruefeAbsage(Art art, const KoerperAusgang& aus, const KoerperZustand& z)
                     "keine Meldung des Hohlzylinders", tm);
             const LD D = z.Koerper_Wert2, d = z.Koerper_Wert3, h = z.Koerper_Wert4, V = z.Koerper_Wert5;
             const LD voll = pi * D * D / 4 * h, loch = pi * d * d / 4 * h;
+            // Equal also when both are beyond a double (an infinite height and volume).
+            auto gleich = [](LD x, LD y) { return x == y || Nahe(x, y, 1e-15L); };
             if (m == WieZylinder)
                 Pruefen(Gegeben(h) && Gegeben(V) &&
-                            ((Gegeben(D) && Nahe(voll, V, 1e-15L)) || (Gegeben(d) && Nahe(loch, V, 1e-15L))),
+                            ((Gegeben(D) && gleich(voll, V)) || (Gegeben(d) && gleich(loch, V))),
                         "Volumen nicht das eines Zylinders", tm);
             if (m == KeinHohlzylinder)
                 Pruefen(Gegeben(h) && Gegeben(V) &&
