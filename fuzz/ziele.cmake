@@ -11,4 +11,6 @@ set(MENSURA_FUZZ_ZIELE
     kreisabschnitt_fuzz # circular segment: reading, solving and the areas
     abwicklung_fuzz     # cylinder development: calculation, point list and template
     stahl_fuzz          # steel sections: family, size, weight and memory
+    koerper_fuzz        # the six solids: read step and checker
+    umrechnung_fuzz     # units of length, area and volume; degrees, minutes, seconds
 )

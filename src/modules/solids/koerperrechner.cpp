@@ -112,6 +112,10 @@ KoerperAusgang Pruefen(KoerperZustand& z, short& berechnet, const Reihe<G> (&tab
         case Loesung::Fertig:
             break;
         }
+        // A given value that no double holds stays infinite through a row that only
+        // divides by it (a hollow cylinder of infinite height): a wrong number as well.
+        for (int k = 1; k <= 6; ++k)
+            Pruefe(n.Wert(k));
         if (extras)
             extras(g, n);
     } catch (const Rechenfehler&) {

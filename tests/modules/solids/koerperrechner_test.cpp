@@ -191,6 +191,9 @@ const Fall Hohlzylinder[] = {
     {"Z3_dhV", Hohlzylinder_Pruefen, {0, 0, 6, 10, 502.65482457}, F::Geloest, 3, {nullptr, "10,00000000"}},
     {"Z3_VZuKlein", Hohlzylinder_Pruefen, {0, 0, 6, 10, 200}, F::Neu, 3,
      {}, nullptr, nullptr, KeinHohlzylinder},
+    // A height no double holds: 4V / (pi * h) is 0 and d would come out as D.
+    {"Z2_UnendlicheHoehe", Hohlzylinder_Pruefen, {0, 10, 0, Inf, 500}, F::Neu, 2,
+     {}, nullptr, nullptr, ZahlFalsch},
 };
 INSTANTIATE_TEST_SUITE_P(Hohlzylinder, Entscheidung, testing::ValuesIn(Hohlzylinder), Name);
 
