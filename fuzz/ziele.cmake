@@ -8,4 +8,6 @@ set(MENSURA_FUZZ_ZIELE
     lochkreis_fuzz # bolt circle: calculation and coordinate list
     kreis_fuzz     # circle and annulus
     viereck_fuzz   # rectangle and parallelogram
+    rechtwinklig_fuzz # right triangle: the four checks, the six cases, height and area
+    beliebig_fuzz  # general triangle: the checks in their order, the thirteen cases, out of range
 )
