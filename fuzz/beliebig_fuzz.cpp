@@ -100,7 +100,9 @@ void PruefeFlach(L x, L y, L phi, const std::string& t)
     const L d = std::fabs(x - y);
     const L s = std::sin(phi / Grad / 2);
     const L dritte2 = d * d + 4 * x * y * s * s;
-    const L rand = d + 1e-7L + 1e-17L * std::fmax(x, y);
+    // Equal at seven places: 1e-7 apart, or (from 1e18 on, which the number text
+    // writes with 15 digits) 1e-14 of the sides.
+    const L rand = d + 1e-7L + 1e-14L * std::fmax(x, y);
     Pruefen(dritte2 <= (rand * rand + 4 * x * y * Real48Genau) * (1 + 1e-15L),
             "Winkel zu klein, aber nicht flach", t + " dritte Seite " + Zahl(std::sqrt(dritte2)));
 }
@@ -191,6 +193,31 @@ void PruefeErgebnis(const DreieckZustand& z, const Gegeben& g, bool seiteWinkelW
             t + " R=" + Zahl(R));
 }
 
+// A triangle far from flat, thin or huge, with no side below 0.001: it is solved.
+bool Gesund(const Gegeben& g)
+{
+    auto in = [](double x, double unten, double oben) { return x >= unten && x <= oben; };
+    const double *s = g.w, *w = g.w + 3;
+    const int seiten = (s[0] > 0) + (s[1] > 0) + (s[2] > 0);
+    if (seiten == 3) {
+        const L P = L(s[0]) + s[1] + s[2], lang = std::max({s[0], s[1], s[2]}),
+                kurz = std::min({s[0], s[1], s[2]});
+        return kurz >= 0.001 && lang <= 1e6 && lang <= 1e3 * kurz && P - 2 * lang > 1e-4L * P;
+    }
+    if (seiten == 2) {
+        // Sides of a ratio up to 100: the angle at the short one stays well above what
+        // the 6-byte Real's arc cosine resolves.
+        const int zwischen = s[0] == 0 ? 0 : s[1] == 0 ? 1 : 2;
+        const double x = s[(zwischen + 1) % 3], y = s[(zwischen + 2) % 3];
+        return in(x, 0.01, 1e4) && in(y, 0.01, 1e4) && x <= 100 * y && y <= 100 * x &&
+               in(w[zwischen], 1, 179);
+    }
+    const double seite = std::max({s[0], s[1], s[2]});
+    const L summe = L(w[0]) + w[1] + w[2];
+    return in(seite, 0.1, 1e6) && 180 - summe >= 1 &&
+           std::min({w[0] > 0 ? w[0] : 90, w[1] > 0 ? w[1] : 90, w[2] > 0 ? w[2] : 90}) >= 1;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
@@ -274,6 +301,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             Pruefen(aus.art == BDArt::Berechnet || aus.art == BDArt::Wertebereich,
                     "drei Werte ohne Ergebnis oder Meldung",
                     t + " Art " + std::to_string(static_cast<int>(aus.art)));
+            Pruefen(aus.art == BDArt::Berechnet || !Gesund(g),
+                    "ein gewöhnliches Dreieck außerhalb des Bereichs", t);
             if (aus.art == BDArt::Berechnet) {
                 PruefeErgebnis(z, g, a + b + c == 1);
                 return 0; // the fields are locked until NEU

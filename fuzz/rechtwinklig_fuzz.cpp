@@ -130,6 +130,21 @@ void PruefeGeleert(const DreieckZustand& z, const Gegeben& g, std::initializer_l
     }
 }
 
+// The first case's two values make a triangle far from flat, thin or huge: it is solved.
+bool Gesund(const Gegeben& g)
+{
+    auto seite = [](double x) { return x >= 0.01 && x <= 1e4; };
+    const double a = g.w[0], b = g.w[1], c = g.w[2];
+    const double alpha = g.w[3] > 0   ? g.w[3]
+                         : g.w[4] > 0 ? static_cast<double>(90 - static_cast<long double>(g.w[4]))
+                                      : 0;
+    if (a > 0 && b > 0)
+        return seite(a) && seite(b);
+    if (c > 0 && (a > 0 || b > 0))
+        return seite(c) && seite(a + b) && c - (a + b) > 1e-4 * c;
+    return seite(a + b + c) && alpha >= 0.01 && alpha <= 89.99;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
@@ -182,6 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             }
             Pruefen(aus == RDErgebnis::Berechnet || aus == RDErgebnis::Wertebereich,
                     "zwei Werte ohne Ergebnis oder Meldung", t);
+            Pruefen(aus == RDErgebnis::Berechnet || !Gesund(g),
+                    "ein gewöhnliches Dreieck außerhalb des Bereichs", t);
             if (aus == RDErgebnis::Berechnet) {
                 PruefeErgebnis(z, g);
                 return 0; // the fields are locked until NEU
