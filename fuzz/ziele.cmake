@@ -3,11 +3,13 @@
 # fuzz build (fuzz/run.sh) runs them with libFuzzer; the test suite replays
 # their corpus and a fixed set of random inputs with every build.
 set(MENSURA_FUZZ_ZIELE
-    zahltext_fuzz  # the number text and the key filter
-    vieleck_fuzz   # regular polygon: calculation and coordinate list
-    lochkreis_fuzz # bolt circle: calculation and coordinate list
-    kreis_fuzz     # circle and annulus
-    viereck_fuzz   # rectangle and parallelogram
+    zahltext_fuzz       # the number text and the key filter
+    vieleck_fuzz        # regular polygon: calculation and coordinate list
+    lochkreis_fuzz      # bolt circle: calculation and coordinate list
+    kreis_fuzz          # circle and annulus
+    viereck_fuzz        # rectangle and parallelogram
+    rechtwinklig_fuzz   # right triangle: the four checks, the six cases, height and area
+    beliebig_fuzz       # general triangle: the checks in their order, the thirteen cases, out of range
     kreisabschnitt_fuzz # circular segment: reading, solving and the areas
     abwicklung_fuzz     # cylinder development: calculation, point list and template
     stahl_fuzz          # steel sections: family, size, weight and memory

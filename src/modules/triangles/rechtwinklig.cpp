@@ -117,6 +117,13 @@ RDErgebnis RechtwinkligesD_Berechnen(DreieckZustand& z, short& berechnet, const 
         Faelle(z, berechnet);
         if (berechnet != 1)
             return RDErgebnis::Weiter;
+        // So thin a triangle that an acute angle comes out as 90 at the degree
+        // helpers' precision (a second right angle beside the one at C) is out
+        // of range, not a result.
+        if (!(z.Dreieck_Alpha < 90 && z.Dreieck_Beta < 90)) {
+            berechnet = 0;
+            return RDErgebnis::Wertebereich;
+        }
         z.Dreieck_Hoehe = AlsDouble(SinGrad(z.Dreieck_Beta) * z.Dreieck_a);
         z.Dreieck_Flaeche = AlsDouble(Dreieck_Heron(z.Dreieck_a, z.Dreieck_b, z.Dreieck_c));
         // The circumscribed-circle view divides by the area: a triangle too thin

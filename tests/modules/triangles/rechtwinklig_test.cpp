@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         RDFall{"nur_beta", {0, 0, 0, 0, 30}, RDErgebnis::Weiter, {N, N, N, "60", "30", N, N}},
         RDFall{"nichts", {0, 0, 0, 0, 0}, RDErgebnis::Weiter, {"0", "0", "0", "0", "0", "0", "0"}},
         // So thin a triangle that the numbers lose its area: out of range, not a result of 0.
-        RDFall{"a0_001_b1E22", {0.001L, 1e22L, 0, 0, 0}, RDErgebnis::Wertebereich, {N, N, N, N, N, N, N}}),
+        RDFall{"a0_001_b1E22", {0.001L, 1e22L, 0, 0, 0}, RDErgebnis::Wertebereich, {N, N, N, N, N, N, N}},
+        // So thin that arctan(a / b) comes out as 90 at the 6-byte Real's precision: a second
+        // right angle is out of range too, not a result with alpha 90 (or beta 90).
+        RDFall{"a1E14_b1_alpha90", {1e14L, 1, 0, 0, 0}, RDErgebnis::Wertebereich, {N, N, N, N, N, N, N}},
+        RDFall{"a1_c1E14_beta90", {1, 0, 1e14L, 0, 0}, RDErgebnis::Wertebereich, {N, N, N, N, N, N, N}}),
     [](const ::testing::TestParamInfo<RDFall>& i) { return std::string(i.param.name); });
 
 TEST(Rechtwinklig, NachEinemErgebnisRechnetNichts)
