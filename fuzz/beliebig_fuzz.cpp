@@ -50,29 +50,7 @@ void Werte(const DreieckZustand& z, double (&w)[6])
 }
 
 // What the solver takes over from a field: the double of a value above 0, else 0.
-struct Gegeben {
-    double w[6] = {};
-    bool ueberlauf = false;
-    bool da(int i) const { return w[i] > 0; }
-    int anzahl() const
-    {
-        return static_cast<int>(std::count_if(w, w + 6, [](double x) { return x > 0; }));
-    }
-};
-Gegeben Uebernommen(const std::array<L, 6>& felder)
-{
-    Gegeben g;
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (felder[i] <= 0)
-            continue;
-        try {
-            g.w[i] = AlsDouble(felder[i]);
-        } catch (const Rechenfehler&) {
-            g.ueberlauf = true;
-        }
-    }
-    return g;
-}
+using Gegeben = Uebernahme<6>;
 
 // A failure with its message: text, the fields emptied and focused; the stored
 // values of the emptied fields 0, the others as taken over.

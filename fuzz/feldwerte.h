@@ -3,6 +3,8 @@
 // checks the calculator targets share. A field holds the value of a number
 // text rounded to its places (its text-change step): typed digits, or a
 // pasted text, which may be negative or far beyond the range of a double.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numedit/rechenfehler.h"
 #include "numedit/zahltext.h"
 
 namespace fuzz {
@@ -119,6 +122,32 @@ private:
     std::size_t n_;
     std::size_t i_ = 0;
 };
+
+// The values a solver takes over from its fields, as doubles (0 for an empty
+// field or one not above 0), and whether one of them was beyond a double.
+template <std::size_t N> struct Uebernahme {
+    double w[N] = {};
+    bool ueberlauf = false;
+    bool da(std::size_t i) const { return w[i] > 0; }
+    int anzahl() const
+    {
+        return static_cast<int>(std::count_if(w, w + N, [](double x) { return x > 0; }));
+    }
+};
+template <std::size_t N> Uebernahme<N> Uebernommen(const std::array<long double, N>& felder)
+{
+    Uebernahme<N> g;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (felder[i] <= 0)
+            continue;
+        try {
+            g.w[i] = AlsDouble(felder[i]);
+        } catch (const Rechenfehler&) {
+            g.ueberlauf = true;
+        }
+    }
+    return g;
+}
 
 // One line of a coordinate list: "N<i> X<x> Y<y>" or "X<x> Y<y>", the numbers
 // with the list's separator. Checks the line and gives the point.

@@ -43,24 +43,10 @@ std::string Text(const DreieckZustand& z)
 }
 
 // What the solver takes over from a field: the double of a value above 0, else 0.
-struct Gegeben {
-    double w[5] = {};
-    bool ueberlauf = false;
-};
+using Gegeben = Uebernahme<5>;
 Gegeben Uebernommen(const RDEingabe& e)
 {
-    Gegeben g;
-    const long double felder[5] = {e.a, e.b, e.c, e.alpha, e.beta};
-    for (int i = 0; i < 5; ++i) {
-        if (felder[i] <= 0)
-            continue;
-        try {
-            g.w[i] = AlsDouble(felder[i]);
-        } catch (const Rechenfehler&) {
-            g.ueberlauf = true;
-        }
-    }
-    return g;
+    return fuzz::Uebernommen(std::array<long double, 5>{e.a, e.b, e.c, e.alpha, e.beta});
 }
 
 void PruefeErgebnis(const DreieckZustand& z, const Gegeben& g)
