@@ -117,6 +117,15 @@ QPlainTextEdit* Liste(QWidget* parent, const char* name, const QString& zugangsN
     return m;
 }
 
+QPushButton* Knopf(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(true);
+    return b;
+}
+
 QRadioButton* Auswahlknopf(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
 {
     auto* r = new QRadioButton(QString::fromUtf8(text), parent);

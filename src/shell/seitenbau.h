@@ -1,7 +1,7 @@
 #pragma once
-// Building blocks of the polygon and bolt-circle pages: frames, fields with
-// their labels, spin buttons, sub-pages, paint boxes and lists, placed at
-// their designed positions.
+// Building blocks of the pages: frames, fields with their labels, buttons,
+// spin buttons, sub-pages, paint boxes and lists, placed at their designed
+// positions.
 #include <QFont>
 #include <QString>
 #include <initializer_list>
@@ -12,6 +12,7 @@
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QWidget;
@@ -47,6 +48,8 @@ QWidget* Unterseite(QStackedWidget* buch, const char* name);
 TPaintBox* Malflaeche(QWidget* parent, const char* name, const QString& zugangsName);
 // The read-only list of a text sub-page: (8, 16), 369 x 281, vertical scroll bar.
 QPlainTextEdit* Liste(QWidget* parent, const char* name, const QString& zugangsName);
+// A push button that Enter presses while it has the focus.
+QPushButton* Knopf(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h);
 QRadioButton* Auswahlknopf(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h);
 
 // The sub-page buttons of the active module (those that exist): the enabled

@@ -33,24 +33,6 @@ private:
     const char* name_;
 };
 
-// The start as main() does it, with the settings file at pfad.
-std::unique_ptr<TForm1> starten(const QString& pfad)
-{
-    SetzeDezimalzeichen(',');
-    Dezimaltrenner = '.'; // the start must set it
-    AlleFelderFreigeben();
-    Meldungen::leeren();
-    Meldungen::setAntwort([](const Meldung&) { return IDOK; });
-    auto form = std::make_unique<TForm1>(pfad);
-    ModuleAnlegen(*form);
-    form->FormCreate();
-    new TBtnBottomDlg(form.get());
-    new TForm2(*form);
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    return form;
-}
-
 QByteArray Zufallsbytes(qsizetype n)
 {
     std::mt19937 zufall(4711);
@@ -179,7 +161,7 @@ void StoerfaelleTest::einstellungen()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(inhalt), inhalt.size());
     }
-    const auto form = starten(pfad);
+    const auto form = WieMainStarten(pfad);
     QVERIFY(form->isVisible());
     QCOMPARE(form->Modus, ModusStartbild);
     QCOMPARE(form->Rundung(), 3);

@@ -22,6 +22,7 @@
 #include "printing/tform2.h"
 #include "shell/tbtnbottomdlg.h"
 #include "shell/tform1.h"
+#include "support/testumgebung.h"
 #include "ui/meldungen.h"
 
 namespace {
@@ -67,22 +68,6 @@ private:
     std::thread faden_;
 };
 
-// The start as main() does it, with the settings file at pfad.
-std::unique_ptr<TForm1> starten(const QString& pfad)
-{
-    SetzeDezimalzeichen(',');
-    Dezimaltrenner = '.'; // the start must set it
-    Meldungen::leeren();
-    Meldungen::setAntwort([](const Meldung&) { return IDOK; });
-    auto form = std::make_unique<TForm1>(pfad);
-    ModuleAnlegen(*form);
-    form->FormCreate();
-    new TBtnBottomDlg(form.get());
-    new TForm2(*form);
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    return form;
-}
 } // namespace
 
 class EinstellungenTest : public QObject {
@@ -117,7 +102,7 @@ void EinstellungenTest::keineGewoehnlicheDatei()
         QVERIFY(QDir(ordner.path()).mkdir(name));
 
     PipenWaechter waechter(angelegt);
-    const auto form = starten(ordner.filePath(QStringLiteral("mensura.Ini")));
+    const auto form = WieMainStarten(ordner.filePath(QStringLiteral("mensura.Ini")));
     QVERIFY2(!waechter.beenden(), "the start waited on the pipe");
 
     // As a file without the keys: the designed position, three places as a click, ",".
@@ -140,7 +125,7 @@ void EinstellungenTest::lageAbseitsKommtAufDenBildschirm()
     datei.write("[Mensura Pro]\nLINKS=5000\nOBEN=-3000\nRUNDEN=4\n");
     datei.close();
 
-    const auto form = starten(pfad);
+    const auto form = WieMainStarten(pfad);
     const QRect bildschirm = QApplication::primaryScreen()->availableGeometry();
     QVERIFY2(bildschirm.contains(form->frameGeometry()), "the window is not wholly on the screen");
     QCOMPARE(form->frameGeometry().top(), bildschirm.top()); // moved down just onto the screen

@@ -15,25 +15,10 @@
 #include "printing/tform2.h"
 #include "shell/tbtnbottomdlg.h"
 #include "shell/tform1.h"
+#include "support/testumgebung.h"
 #include "ui/meldungen.h"
 
 namespace {
-// The start as main() does it, with the file beside the executable at pfad.
-std::unique_ptr<TForm1> starten(const QString& pfad)
-{
-    SetzeDezimalzeichen(',');
-    Dezimaltrenner = ',';
-    Meldungen::leeren();
-    Meldungen::setAntwort([](const Meldung&) { return IDOK; });
-    auto form = std::make_unique<TForm1>(pfad);
-    ModuleAnlegen(*form);
-    form->FormCreate();
-    new TBtnBottomDlg(form.get());
-    new TForm2(*form);
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    return form;
-}
 
 void schreiben(const QString& pfad, const QByteArray& inhalt)
 {
@@ -147,7 +132,7 @@ void XdgEinstellungenTest::gelesenVon()
     const Umgebung konfig("XDG_CONFIG_HOME", wert);
     const Umgebung heim("HOME", QFile::encodeName(tmp.filePath(QStringLiteral("heim"))));
 
-    const auto form = starten(nebenPfad);
+    const auto form = WieMainStarten(nebenPfad, ',');
     QCOMPARE(form->Rundung(), runden);
     QCOMPARE(form->PunktAlsDezi->isChecked(), punkt);
     QCOMPARE(Dezimaltrenner, punkt ? '.' : ',');

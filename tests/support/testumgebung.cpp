@@ -23,6 +23,23 @@ QTemporaryDir& ordner()
 }
 } // namespace
 
+std::unique_ptr<TForm1> WieMainStarten(const QString& pfad, char trennerVorher)
+{
+    SetzeDezimalzeichen(',');
+    Dezimaltrenner = trennerVorher;
+    AlleFelderFreigeben(); // a window of an earlier test may have left the switch locked
+    Meldungen::leeren();
+    Meldungen::setAntwort([](const Meldung&) { return IDOK; });
+    auto form = std::make_unique<TForm1>(pfad);
+    ModuleAnlegen(*form);
+    form->FormCreate();
+    new TBtnBottomDlg(form.get());
+    new TForm2(*form);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    return form;
+}
+
 TestUmgebung::TestUmgebung(const QString& iniText, bool mitIni)
 {
     SetzeDezimalzeichen(',');

@@ -51,6 +51,10 @@ std::function<void(Canvas&)> PapierZeichnung(TForm1& form, int modus);
 // Plugs a test module into the window as module m.
 TestModul& TestModulAnmelden(TForm1& form, int modus);
 
+// The start as main() does it, with the settings file at pfad, every box
+// answered OK. The clipboard separator is trennerVorher before: the start must set it.
+std::unique_ptr<TForm1> WieMainStarten(const QString& pfad, char trennerVorher = '.');
+
 class TestUmgebung {
 public:
     // ini: text of the settings file to write beside the test, or empty for none.

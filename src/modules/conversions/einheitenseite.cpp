@@ -29,16 +29,6 @@ const char* const LabelNamen[7] = {"LabelEinheit1", "LabelEinheit2", "LabelEinhe
                                    "LabelEinheit5", "LabelEinheit6", "LabelEinheit7"};
 const char* const RahmenNamen[7] = {"Bevel36", "Bevel37", "Bevel38", "Bevel39",
                                     "Bevel40", "Bevel41", "Bevel42"};
-
-QPushButton* Knopf(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(x, y, w, h);
-    // Enter on the focused button presses it.
-    b->setAutoDefault(true);
-    return b;
-}
 } // namespace
 
 EinheitenSeite::EinheitenSeite(TForm1& form) : QObject(nullptr), form_(form)

@@ -16,16 +16,6 @@ using namespace Seitenbau;
 
 namespace {
 const QString SeiteName = QStringLiteral("GradMinute");
-
-QPushButton* Knopf(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(x, y, w, h);
-    // Enter on the focused button presses it.
-    b->setAutoDefault(true);
-    return b;
-}
 } // namespace
 
 GradMinuteSeite::GradMinuteSeite(TForm1& form) : QObject(nullptr), form_(form)
