@@ -24,7 +24,7 @@ void KreisModul::Auswahl()
     s.labelsSetzen(QStringLiteral("Durchmesser D"), 444, QStringLiteral("Umfang"), 464);
     s.NumEdit_Kreis_Flaeche->setEntertaste(false);
     s.form().AuswahlAbschliessen(ModusKreis);
-    s.fokusAuf(s.NumEdit_Kreis_D);
+    s.NumEdit_Kreis_D->setFocus();
 }
 
 void KreisModul::Rechnen(TNumEdit* sender)

@@ -24,7 +24,7 @@ void KreisringModul::Auswahl()
     s.labelsSetzen(QString::fromUtf8("Außendurchmesser D"), 429, QStringLiteral("Innendurchmesser d"), 431);
     s.NumEdit_Kreis_Flaeche->setEntertaste(false);
     s.form().AuswahlAbschliessen(ModusKreisring);
-    s.fokusAuf(s.NumEdit_Kreis_D);
+    s.NumEdit_Kreis_D->setFocus();
 }
 
 void KreisringModul::Rechnen(TNumEdit* sender)

@@ -140,14 +140,6 @@ void KreisSeite::labelsSetzen(const QString& zeile2, int left2, const QString& z
     LabelKreis_Umfang->move(Skaliert(left3, s), LabelKreis_Umfang->y());
 }
 
-void KreisSeite::fokusAuf(TNumEdit* feld)
-{
-    if (QApplication::focusWidget() == feld && feld->OnEnter)
-        feld->OnEnter();
-    else
-        feld->setFocus();
-}
-
 // --- reset ---
 
 void KreisSeite::Kreisseite_Neu(QObject* sender)

@@ -44,9 +44,6 @@ public:
     QPushButton* NeuKnopf() const { return neu_.data(); }
     void zeilenZeigen(bool alleFuenf);
     void labelsSetzen(const QString& zeile2, int left2, const QString& zeile3, int left3);
-    // The focus to a field; when it has it already, its enter runs again, so
-    // that the highlight follows the field that has the focus.
-    void fokusAuf(TNumEdit* feld);
     void Achtung_WertFalsch(QObject* sender);
     void Achtung_KeinParallelogramm(QObject* sender);
     // A computed result: a 0 is shown as zero, also in a field that was empty.

@@ -25,7 +25,7 @@ void ViereckModul::Auswahl()
     else
         s.labelsSetzen(QString::fromUtf8("Seitenlänge L1"), 450, QStringLiteral("Breite b"), 465);
     s.form().AuswahlAbschliessen(rechteck ? ModusRechteck : ModusParallelogramm);
-    s.fokusAuf(s.NumEditReck_a);
+    s.NumEditReck_a->setFocus();
 }
 
 void ViereckModul::Rechnen(TNumEdit* sender)
