@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "shell/tform1.h"
+#include "numedit/zahltext.h"
 #include "ui/feldsperre.h"
 #include "ui/tnumedit.h"
 
@@ -47,5 +47,21 @@ void FeldZeilen::Stellen(int n) const
 void FeldZeilen::NeuSchreiben(const QString& maske) const
 {
     for (std::size_t i = 0; i < felder_.size(); ++i)
-        TForm1::FeldRunden(felder_[i], gespeichert_[i], maske);
+        FeldRunden(felder_[i], gespeichert_[i], maske);
+}
+
+void FeldRunden(TNumEdit* feld, const double* gespeichert, const QString& maske)
+{
+    if (!feld)
+        return;
+    const std::string m = maske.toStdString();
+    if (gespeichert && *gespeichert > 0) {
+        feld->setText(QString::fromStdString(ZahlAlsText(*gespeichert, m)));
+        return;
+    }
+    if (feld->text().isEmpty())
+        return;
+    // A lone "-" being typed is no number: the field keeps its text.
+    if (const auto v = TextAlsZahlOpt(feld->text().toStdString()))
+        feld->setText(QString::fromStdString(ZahlAlsText(*v, m)));
 }

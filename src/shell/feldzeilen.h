@@ -30,6 +30,10 @@ struct FeldZeile {
     QLabel** labelZiel = nullptr;        // where the page keeps the label, if it needs it
 };
 
+// One field of a block: from its stored value when that is above 0, else from
+// its own text (an empty field stays empty, a text that is no number is left alone).
+void FeldRunden(TNumEdit* feld, const double* gespeichert, const QString& maske);
+
 class FeldZeilen {
 public:
     // The rows on the page in their order, which is the tab order; a label

@@ -3,6 +3,7 @@
 #include <QClipboard>
 
 #include "numedit/zahltext.h"
+#include "shell/feldzeilen.h"
 #include "support/testumgebung.h"
 #include "ui/feldsperre.h"
 
@@ -110,7 +111,7 @@ void ZwischenablageTest::rundungsBloeckeInIhrerReihenfolge()
     TestModulAnmelden(env.form(), 17).rundung = [&](const QString& maske, int n, bool) {
         reihenfolge << QStringLiteral("erster");
         f->setKommastellen(n);
-        TForm1::FeldRunden(f, &gespeichert, maske);
+        FeldRunden(f, &gespeichert, maske);
     };
     env.form().ModulBereit(17);
     env.form().ModulBereit(18);

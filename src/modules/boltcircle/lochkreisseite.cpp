@@ -432,7 +432,7 @@ void LochkreisSeite::RundungAnwenden(const QString& maske, int n, bool)
     Num_GL_Chi->setKommastellen(n < 8 ? n : 4);
 
     zeilen_.NeuSchreiben(maske);
-    TForm1::FeldRunden(Num_GL_Chi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
-    TForm1::FeldRunden(NumEdit_GL_X, nullptr, maske);
-    TForm1::FeldRunden(NumEdit_GL_Y, nullptr, maske);
+    FeldRunden(Num_GL_Chi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
+    FeldRunden(NumEdit_GL_X, nullptr, maske);
+    FeldRunden(NumEdit_GL_Y, nullptr, maske);
 }

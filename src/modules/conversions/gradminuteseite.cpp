@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "modules/gemeinsam.h"
+#include "shell/feldzeilen.h"
 #include "shell/seitenbau.h"
 #include "shell/tform1.h"
 #include "ui/feldsperre.h"
@@ -187,7 +188,7 @@ void GradMinuteSeite::RundungAnwenden(const QString& maske, int n, bool aktiv)
     // Only the decimal field follows the rounding; degrees, minutes and seconds stay whole.
     NumEditGtoM_Dezi->setKommastellen(n);
     if (aktiv)
-        TForm1::FeldRunden(NumEditGtoM_Dezi, &z_.GradMinute_Dezimal, maske);
+        FeldRunden(NumEditGtoM_Dezi, &z_.GradMinute_Dezimal, maske);
 }
 
 void GradMinuteSeite::Zeichnen(Canvas& c, const Papier* papier)

@@ -325,5 +325,5 @@ void KreisSeite::KommastellenSetzen(int n)
 
 void KreisSeite::NeuSchreiben(TNumEdit* f, double gespeichert, const QString& maske)
 {
-    TForm1::FeldRunden(f, &gespeichert, maske);
+    FeldRunden(f, &gespeichert, maske);
 }

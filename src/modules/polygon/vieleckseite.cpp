@@ -456,7 +456,7 @@ void VieleckSeite::RundungAnwenden(const QString& maske, int n, bool)
     Num_nChi->setKommastellen(n < 8 ? n : 4);
 
     zeilen_.NeuSchreiben(maske);
-    TForm1::FeldRunden(Num_nChi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
-    TForm1::FeldRunden(NumEdit_nXmitte, nullptr, maske);
-    TForm1::FeldRunden(NumEdit_nYmitte, nullptr, maske);
+    FeldRunden(Num_nChi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
+    FeldRunden(NumEdit_nXmitte, nullptr, maske);
+    FeldRunden(NumEdit_nYmitte, nullptr, maske);
 }

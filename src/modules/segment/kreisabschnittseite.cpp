@@ -323,7 +323,7 @@ void KreisabschnittSeite::RundungAnwenden(const QString& maske, int n, bool akti
     for (std::size_t i = 0; i < 5; ++i) {
         // A value too large for a double is re-written from its own text.
         const double* gespeichert = std::isfinite(*werte[i]) ? werte[i] : nullptr;
-        TForm1::FeldRunden(zeilen_.Felder()[i], gespeichert, maske);
+        FeldRunden(zeilen_.Felder()[i], gespeichert, maske);
     }
 }
 

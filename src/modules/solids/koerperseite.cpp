@@ -355,9 +355,7 @@ void KoerperSeite::Stellen(int n)
 void KoerperSeite::NeuSchreiben(const QString& maske)
 {
     // From the stored value when it is above 0 (and a number a field can show), else from the text.
-    auto runden = [&](TNumEdit* f, double w) {
-        TForm1::FeldRunden(f, std::isfinite(w) ? &w : nullptr, maske);
-    };
+    auto runden = [&](TNumEdit* f, double w) { FeldRunden(f, std::isfinite(w) ? &w : nullptr, maske); };
     for (int k = 1; k <= 6; ++k)
         runden(Feld(k), z.Wert(k));
     runden(extras_[0], z.Koerper_Plus1);
