@@ -40,10 +40,11 @@ DruckKastenZeile kasten(const DruckFeld& f, const std::function<std::string(cons
 }
 } // namespace
 
-DruckInhalt DruckInhaltAus(const DruckPlan& plan, std::function<void(Canvas&)> figur, bool option,
-                           std::function<std::string(const TNumEdit*)> text)
+DruckInhalt DruckInhaltAus(const DruckPlan& plan, std::function<void(Canvas&, const Papier&)> figur,
+                           bool option, std::function<std::string(const TNumEdit*)> text)
 {
     DruckInhalt i;
+    i.option = option;
     if (plan.figur)
         i.figur = std::move(figur);
     for (const auto& z : plan.zeilen)

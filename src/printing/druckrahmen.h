@@ -3,12 +3,13 @@
 // area, the three fonts, labelled boxes with their value slots, the flow of a
 // long point list over columns and pages, and the order of the steps of one
 // print job. Free of Qt: the printer and the test recording both implement
-// DruckSeiten.
+// DruckSeiten. The job measures its paper once and hands it to every step.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "drawing/canvas.h"
+#include "drawing/papier.h"
 
 // The pages of one print job on some device.
 class DruckSeiten {
@@ -31,13 +32,17 @@ public:
     virtual bool beenden() = 0;
 };
 
+// The paper of a job on that device: pixels per millimetre of its printable
+// area (0 for an area of no millimetres) and the print option.
+Papier PapierVon(const DruckSeiten& seiten, bool option = false);
+
 // Fonts of the page frame.
 Schrift DruckSchriftLabel(); // labels of the boxes
 Schrift DruckSchriftWert();  // values in the boxes
 Schrift DruckSchriftListe(); // point lists and the page number line
 
-// A rectangle in millimetres, solid black pen of width w pixels.
-void DruckKasten(Canvas& c, int x1, int y1, int x2, int y2, int w);
+// A rectangle in millimetres of the paper, solid black pen of width w pixels.
+void DruckKasten(Canvas& c, const Papier& papier, int x1, int y1, int x2, int y2, int w);
 
 // One labelled box as printed: label text and position, the box, the value slot
 // and the value (the field's text as shown; empty prints nothing). All in mm.
@@ -51,7 +56,9 @@ struct DruckKastenZeile {
 
 // Everything one print routine puts on paper.
 struct DruckInhalt {
-    std::function<void(Canvas&)> figur;         // the module's drawing in its print variant; may be empty
+    std::function<void(Canvas&, const Papier&)>
+        figur;                                  // the module's drawing in its print variant; may be empty
+    bool option = false;                        // the print option, handed to the figure with the paper
     std::vector<DruckKastenZeile> zeilen;       // the boxes
     std::vector<DruckKastenZeile> zusatzZeilen; // the option's boxes (only when it is checked)
     // The point list, read when it is printed (after the figure, which may rebuild
@@ -60,21 +67,23 @@ struct DruckInhalt {
 };
 
 // Labels, then values, then boxes (pen width 5) of the rows.
-void DruckKaesten(Canvas& c, const std::vector<DruckKastenZeile>& zeilen);
+void DruckKaesten(Canvas& c, const Papier& papier, const std::vector<DruckKastenZeile>& zeilen);
 
 // The point list in up to thirteen columns: page 1 left and right from y = 105 mm,
 // then left and right on the pages 2 to 6 from y = 10 mm, each of these pages headed
 // "Seite n", then the left column of page 7 without limit. False when a new page failed.
-bool DruckListeFliessen(DruckSeiten& seiten, const std::vector<std::string>& zeilen);
+bool DruckListeFliessen(DruckSeiten& seiten, const Papier& papier, const std::vector<std::string>& zeilen);
 
 enum class DruckErgebnis { Gedruckt, NichtBegonnen, Fehlgeschlagen };
 
-// One print job of pages drawn by seitenDrucken (false: the device failed):
-// DruckMassstab from the device, start, Druckmodus 1, the pages, end,
-// Druckmodus 0 again on every way out.
-DruckErgebnis DruckAuftragSeiten(DruckSeiten& seiten, const std::function<bool(DruckSeiten&)>& seitenDrucken);
+// The pages of a job on the paper the job measured; false: the device failed.
+using DruckSeitenRoutine = std::function<bool(DruckSeiten&, const Papier&)>;
 
-// One print job: DruckMassstab from the device, start, Druckmodus 1, figure,
-// boxes, option boxes, list, end, Druckmodus 0. Druckmodus is 0 again when the
-// job returns, whatever happened during it (also when an exception leaves it).
+// One print job of pages drawn by seitenDrucken: the paper from the device
+// (with the option), start, the pages, end.
+DruckErgebnis DruckAuftragSeiten(DruckSeiten& seiten, const DruckSeitenRoutine& seitenDrucken,
+                                 bool option = false);
+
+// One print job: the paper from the device with the content's option, start,
+// figure, boxes, option boxes, list, end.
 DruckErgebnis DruckAuftrag(DruckSeiten& seiten, const DruckInhalt& inhalt);

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "drawing/druckziel.h"
 #include "drawing/schriften.h"
 #include "export/listenspeichern.h"
 #include "numedit/zahltext.h"
@@ -694,7 +693,6 @@ void TForm1::ModulVerlassen()
     laufzeitKnoepfe_.clear();
     // 2.
     Modus = 0;
-    Druckmodus = 0;
     // 3.
     AllesMakieren1->setVisible(false);
     Kopieren1->setEnabled(true);

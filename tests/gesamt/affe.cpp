@@ -29,7 +29,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "drawing/druckziel.h"
 #include "export/listenspeichern.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
@@ -121,9 +120,10 @@ Affe::Affe(TestUmgebung& env, std::uint64_t saat) : env_(env), saat_(saat), zufa
         const QString datei = w == 0   ? QString()
                               : w == 1 ? ordner_.filePath(QStringLiteral("liste") + endung)
                                        : ordner_.filePath(QStringLiteral("ordner"));
-        neueAntworten_ << QStringLiteral("dateiwahl %1").arg(w == 0 ? QStringLiteral("abbruch")
-                                                                 : w == 1 ? QStringLiteral("datei")
-                                                                          : QStringLiteral("ordner"));
+        neueAntworten_ << QStringLiteral("dateiwahl %1")
+                              .arg(w == 0   ? QStringLiteral("abbruch")
+                                   : w == 1 ? QStringLiteral("datei")
+                                            : QStringLiteral("ordner"));
         return datei;
     });
 
@@ -801,8 +801,6 @@ bool Affe::pruefeFenster()
         return scheitern(QStringLiteral("Das Hauptfenster ist nicht mehr zu sehen"));
     if (form.Modus != ModusStartbild && !ModulFuer(form.Modus))
         return scheitern(QStringLiteral("Modus ist %1").arg(form.Modus));
-    if (Druckmodus != 0)
-        return scheitern(QStringLiteral("Druckmodus bleibt %1 nach der Aktion").arg(Druckmodus));
     if (QWidget* m = QApplication::activeModalWidget(); m && m != dialog_)
         return scheitern(QStringLiteral("Ein modales Fenster ist offen: ") + m->objectName());
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -12,7 +12,6 @@
 #include <memory>
 #include <random>
 
-#include "drawing/druckziel.h"
 #include "modules/module.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
@@ -98,7 +97,6 @@ void StoerfaelleTest::druckZiel()
     form2->show();
     env.klick(form2->ButtonbeginDrucken);
 
-    QCOMPARE(Druckmodus, 0);
     QCOMPARE(env.feld("NumEdit_Kreis_D")->text(), QStringLiteral("100,000"));
     QCOMPARE(env.feld("NumEdit_Kreis_Umfang")->text(), QStringLiteral("314,159"));
     QCOMPARE(env.feld("NumEdit_Kreis_Flaeche")->text(), QStringLiteral("7853,982"));

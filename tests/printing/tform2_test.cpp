@@ -12,7 +12,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "drawing/druckziel.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "shell/hilfe.h"
@@ -101,7 +100,6 @@ private slots:
         if (form2)
             form2->hide();
         env.reset();
-        QCOMPARE(Druckmodus, 0);
     }
 
     // The tool-bar button and the menu item show this form modally, as the print dialog.
@@ -318,7 +316,6 @@ private slots:
         QVERIFY(env->meldungen()[0].text.startsWith(QStringLiteral("ACHTUNG!")));
         QVERIFY(env->meldungen()[0].text.contains(QStringLiteral("/kein/solcher/ordner/mensura.pdf")));
         QVERIFY(form2->isVisible());
-        QCOMPARE(Druckmodus, 0);
         QCOMPARE(env->feld("NumEdit_Kreis_D")->text(), QStringLiteral("100,000"));
         QCOMPARE(env->feld("NumEdit_Kreis_Umfang")->text(), QStringLiteral("314,159"));
     }

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 
-#include "drawing/druckziel.h"
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
 #include "support/testumgebung.h"
@@ -142,11 +141,9 @@ void HauptfensterTest::infoFuehrtZumStartbild()
         f.AuswahlAbschliessen(12);
     };
     env.auswaehlen(12);
-    Druckmodus = 1;
     QVERIFY(f.Kopieren1->isEnabled());
     f.Info1->trigger();
     QCOMPARE(f.Modus, 50);
-    QCOMPARE(Druckmodus, 0);
     QVERIFY(!f.NotebookHaupt->isVisible());
     QVERIFY(!f.Knopf(QStringLiteral("Button_Test")));
     QVERIFY(!f.Kopieren1->isEnabled());

@@ -45,9 +45,9 @@ struct TestModul : Modul {
     bool ZehnStellen() const override { return zehnStellen; }
     void ExtraZeigen() override { ++extraGezeigt; }
 };
-// The figure of module m on paper with the printer's resolution of the moment
-// (PixelProMm_X, PixelProMm_Y); empty when there is no module m.
-std::function<void(Canvas&)> PapierZeichnung(TForm1& form, int modus);
+// The figure of module m on the paper it is given, as a print job draws it;
+// empty when there is no module m.
+std::function<void(Canvas&, const Papier&)> PapierZeichnung(TForm1& form, int modus);
 // Plugs a test module into the window as module m.
 TestModul& TestModulAnmelden(TForm1& form, int modus);
 

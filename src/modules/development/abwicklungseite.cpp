@@ -486,8 +486,8 @@ std::optional<DruckPlan> AbwicklungSeite::Druck() const
                 true};
     };
     z.quer = [D, alpha](double breite, double hoehe) { return SchabloneQuer(D, alpha, breite, hoehe); };
-    z.seiten = [D, alpha, werte = schablonenWerte()](DruckSeiten& seiten) {
-        return SchabloneDrucken(seiten, D, alpha, werte);
+    z.seiten = [D, alpha, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
+        return SchabloneDrucken(seiten, papier, D, alpha, werte);
     };
     p.zusatz = std::move(z);
     return p;

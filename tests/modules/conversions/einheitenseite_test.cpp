@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "drawing/druckziel.h"
 #include "modules/conversions/einheitenseite.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"

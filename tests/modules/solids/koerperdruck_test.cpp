@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <cmath>
 
-#include "drawing/druckziel.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "support/ablauf.h"
