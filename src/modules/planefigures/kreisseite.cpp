@@ -34,6 +34,17 @@ QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
+
+// The page's messages.
+const char* const TextWertFalsch =
+    "ACHTUNG!\n\rEiner der eingegebenen Werte\n\rist falsch. Bitte neue Werte eingeben !";
+const char* const TextFlaecheZuKlein = "ACHTUNG!\n\rDie Fl\xc3\xa4"
+                                       "che ist zu klein.\n\rBitte einen neuen Wert eingeben !";
+const char* const TextUmfangZuKlein =
+    "ACHTUNG!\n\rDer Wert  ist zu klein.\n\rBitte einen neuen Wert eingeben !";
+const char* const TextKeinParallelogramm =
+    "ACHTUNG!\n\rMit den eingegebenen Werten\n\rkann kein Parallelogramm "
+    "berechnet werden.\n\rBitte neue Werte eingeben !";
 } // namespace
 
 KreisSeite::KreisSeite(TForm1& form) : QObject(nullptr), form_(form) {}

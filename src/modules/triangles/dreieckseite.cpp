@@ -50,6 +50,20 @@ void Zentrieren(QLabel* l, const TNumEdit* feld)
     l->adjustSize();
     l->move(feld->x() + feld->width() / 2 - l->width() / 2, l->y());
 }
+
+// The page's messages.
+const char* const TextWertebereich =
+    "ACHTUNG!\n\rDie Werte von dem Dreick liegen auserhalb des\n\rg\xc3\xbcltigen "
+    "Wertebereichs.\n\rBitte neue Werte eingeben.";
+
+QString TextKeinDreieck(const QString& winkel)
+{
+    return QStringLiteral(
+               "ACHTUNG!\n\rMit diesen Angaben l\u00e4\u00dft sich kein eindeutiges Dreick bestimmen!\n\r"
+               "Bei der Konstellation zwei Seiten und ein Winkel, mu\u00df der angegebene\n\r"
+               "Winkel der eingeschlossene Winkel ( ") +
+           winkel + QStringLiteral(" ) sein.");
+}
 } // namespace
 
 DreieckSeite::DreieckSeite(TForm1& form) : QObject(nullptr), form_(form)
