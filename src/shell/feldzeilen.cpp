@@ -3,17 +3,24 @@
 #include <QLabel>
 
 #include "numedit/zahltext.h"
+#include "shell/seitenbau.h"
 #include "ui/feldsperre.h"
 #include "ui/tnumedit.h"
 
 void FeldZeilen::Anlegen(QWidget* seite, std::initializer_list<FeldZeile> zeilen, const QFont& schrift)
 {
+    for (const FeldZeile& z : zeilen)
+        if (const FeldRahmen& r = z.rahmen; r.name) {
+            QFrame* rahmen = Seitenbau::Rahmen(seite, r.name, r.x, r.y, r.w, r.h, r.erhaben);
+            if (r.ziel)
+                *r.ziel = rahmen;
+        }
     for (const FeldZeile& z : zeilen) {
         auto* f = new TNumEdit(seite);
-        f->setObjectName(QString::fromLatin1(z.name));
+        f->setObjectName(QString::fromLatin1(z.feld));
         f->setGeometry(z.x, z.y, z.w, z.h);
         f->setMaxLength(z.maxLaenge);
-        f->setKommastellen(z.kommastellen);
+        f->setKommastellen(z.stellen);
         f->setMinus(z.minus);
         f->setEntertaste(z.entertaste);
         f->setFont(schrift);
@@ -29,8 +36,8 @@ void FeldZeilen::Anlegen(QWidget* seite, std::initializer_list<FeldZeile> zeilen
         l->setBuddy(f);
         if (z.sperre)
             FeldSperreRegistrieren(f);
-        if (z.feld)
-            *z.feld = f;
+        if (z.ziel)
+            *z.ziel = f;
         if (z.labelZiel)
             *z.labelZiel = l;
         felder_.push_back(f);

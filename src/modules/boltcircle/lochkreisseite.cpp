@@ -103,19 +103,42 @@ void LochkreisSeite::seiteAnlegen()
     const QFont times = SeitenSchrift("Times New Roman", 13);
     const QFont timesFett = SeitenSchrift("Times New Roman", 13, true);
 
-    Rahmen(s, "Bevel16", 398, 56, 218, 41, false);
-    Bevel_GL_Alpha = Rahmen(s, "Bevel_GL_Alpha", 398, 104, 218, 41, false);
+    // The frames of the angle and the count, under their labels and fields.
     Rahmen(s, "Bevel15", 406, 152, 203, 41, true);
     Rahmen(s, "Bevel_GL_N", 406, 200, 203, 41, true);
 
-    zeilen_.Anlegen(s,
-                    {
-                        {&Num_GL_D, "Num_GL_D", "Label15", "Durchmesser D", 466, 56, 405, 72, 205, 22, 23, 3,
-                         false, true, &zustand_.LK_D},
-                        {&Num_GL_Alpha, "Num_GL_Alpha", "Label_GL_Alpha", "Winkel Alpha", 470, 104, 405, 120,
-                         205, 22, 23, 3, false, true, &zustand_.LK_Alpha, true, true, &Label_GL_Alpha},
-                    },
-                    feldSchrift);
+    zeilen_.Anlegen(
+        s,
+        {
+            {.feld = "Num_GL_D",
+             .ziel = &Num_GL_D,
+             .labelName = "Label15",
+             .label = "Durchmesser D",
+             .labelX = 466,
+             .labelY = 56,
+             .x = 405,
+             .y = 72,
+             .w = 205,
+             .h = 22,
+             .gespeichert = &zustand_.LK_D,
+             .rahmen = {.name = "Bevel16", .x = 398, .y = 56, .w = 218, .h = 41}},
+            {.feld = "Num_GL_Alpha",
+             .ziel = &Num_GL_Alpha,
+             .labelName = "Label_GL_Alpha",
+             .label = "Winkel Alpha",
+             .labelZiel = &Label_GL_Alpha,
+             .labelX = 470,
+             .labelY = 104,
+             .x = 405,
+             .y = 120,
+             .w = 205,
+             .h = 22,
+             .gespeichert = &zustand_.LK_Alpha,
+             .ergebnis = true,
+             .rahmen =
+                 {.name = "Bevel_GL_Alpha", .x = 398, .y = 104, .w = 218, .h = 41, .ziel = &Bevel_GL_Alpha}},
+        },
+        feldSchrift);
     Num_GL_D->OnExit = [this] { Check_GLochkreis(); };
 
     Num_GL_Chi = Feld(s, "Num_GL_Chi", 504, 159, 93, 27, 9, 2, true, true, feldSchrift);

@@ -98,27 +98,65 @@ void AbwicklungSeite::seiteAnlegen()
 
     // The input view: the fields on the right.
     QWidget* e = eingabe_;
-    for (int i = 0; i < 4; ++i) {
-        static const char* namen[] = {"Bevel_Abwik_D", "Bevel_Abwik_Alpha", "Bevel_Abwik_Umfang",
-                                      "Bevel_Abwik_Hoehe"};
-        Rahmen(e, namen[i], 398, 8 + 48 * i, 218, 41, false);
-    }
     Rahmen(e, "Bevel_Abwik_Teilung", 406, 200, 203, 57, true);
     QLabel* labels[4] = {};
-    zeilen_.Anlegen(
-        e,
-        {
-            {&NumEdit_Abwik_D, "NumEdit_Abwik_D", "Label_Abwik_D", "Durchmesser D", 466, 8, 405, 24, 205, 22,
-             23, 3, false, true, &zustand_.Abwik_D, false, true, &labels[0]},
-            {&NumEdit_Abwik_Alpha, "NumEdit_Abwik_Alpha", "Label_Abwik_Alpha", "Winkel Alpha", 470, 56, 405,
-             72, 205, 22, 23, 3, false, true, &zustand_.Abwik_Alpha, false, true, &labels[1]},
-            {&NumEdit_Abwik_Umfang, "NumEdit_Abwik_Umfang", "Label_Abwik_Umfang", "Umfang der Abwicklung",
-             448, 104, 405, 120, 205, 22, 23, 3, false, true, &zustand_.Abwik_Umfang, false, true,
-             &labels[2]},
-            {&NumEdit_Abwik_Hoehe, "NumEdit_Abwik_Hoehe", "Label_Abwik_Hoehe", "Höhe der Abwicklung", 453,
-             152, 405, 168, 205, 22, 23, 3, false, true, &zustand_.Abwik_Hoehe, true, true, &labels[3]},
-        },
-        feldSchrift);
+    zeilen_.Anlegen(e,
+                    {
+                        {.feld = "NumEdit_Abwik_D",
+                         .ziel = &NumEdit_Abwik_D,
+                         .labelName = "Label_Abwik_D",
+                         .label = "Durchmesser D",
+                         .labelZiel = &labels[0],
+                         .labelX = 466,
+                         .labelY = 8,
+                         .x = 405,
+                         .y = 24,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Abwik_D,
+                         .rahmen = {.name = "Bevel_Abwik_D", .x = 398, .y = 8, .w = 218, .h = 41}},
+                        {.feld = "NumEdit_Abwik_Alpha",
+                         .ziel = &NumEdit_Abwik_Alpha,
+                         .labelName = "Label_Abwik_Alpha",
+                         .label = "Winkel Alpha",
+                         .labelZiel = &labels[1],
+                         .labelX = 470,
+                         .labelY = 56,
+                         .x = 405,
+                         .y = 72,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Abwik_Alpha,
+                         .rahmen = {.name = "Bevel_Abwik_Alpha", .x = 398, .y = 56, .w = 218, .h = 41}},
+                        {.feld = "NumEdit_Abwik_Umfang",
+                         .ziel = &NumEdit_Abwik_Umfang,
+                         .labelName = "Label_Abwik_Umfang",
+                         .label = "Umfang der Abwicklung",
+                         .labelZiel = &labels[2],
+                         .labelX = 448,
+                         .labelY = 104,
+                         .x = 405,
+                         .y = 120,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Abwik_Umfang,
+                         .rahmen = {.name = "Bevel_Abwik_Umfang", .x = 398, .y = 104, .w = 218, .h = 41}},
+                        {.feld = "NumEdit_Abwik_Hoehe",
+                         .ziel = &NumEdit_Abwik_Hoehe,
+                         .labelName = "Label_Abwik_Hoehe",
+                         .label = "Höhe der Abwicklung",
+                         .labelZiel = &labels[3],
+                         .labelX = 453,
+                         .labelY = 152,
+                         .x = 405,
+                         .y = 168,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Abwik_Hoehe,
+                         .ergebnis = true,
+                         .rahmen = {.name = "Bevel_Abwik_Hoehe", .x = 398, .y = 152, .w = 218, .h = 41}},
+                    },
+                    feldSchrift);
     // Each label centred over its frame.
     for (QLabel* l : labels)
         l->move(398 + (218 - l->width()) / 2, l->y());

@@ -60,45 +60,66 @@ void KreisabschnittSeite::seiteAnlegen()
     PaintBox_Kreisabschnitt->setAccessibleName(QStringLiteral("Skizze des Kreisabschnitts"));
     PaintBox_Kreisabschnitt->OnPaint = [this](Canvas& c) { PaintBox_KreisabschnittPaint(c); };
 
-    // Frames first, so that labels and fields lie on top.
-    QFrame** rahmen[5] = {&Bevel31, &Bevel32, &Bevel33, &Bevel34, &Bevel35};
-    const char* rahmenNamen[5] = {"Bevel31", "Bevel32", "Bevel33", "Bevel34", "Bevel35"};
-    for (int i = 0; i < 5; ++i)
-        *rahmen[i] = Rahmen(s, rahmenNamen[i], S(376), S(ZeileOben[i]), 218, 43, false);
-
-    auto zeile = [&S](TNumEdit** feld, const char* name, const char* labelName, const char* label, int labelX,
-                      int i, QLabel** lab) {
-        FeldZeile z;
-        z.feld = feld;
-        z.name = name;
-        z.labelName = labelName;
-        z.label = label;
-        z.labelX = S(labelX);
+    // Row i of the five: its frame, the label in it, the field below the label.
+    auto zeile = [&S](int i, FeldZeile z) {
+        z.labelX = S(z.labelX);
         z.labelY = S(ZeileOben[i]);
         z.x = S(383);
         z.y = S(ZeileOben[i] + 18);
         z.w = 205;
         z.h = 22;
-        z.labelZiel = lab;
+        z.rahmen.x = S(376);
+        z.rahmen.y = S(ZeileOben[i]);
+        z.rahmen.w = 218;
+        z.rahmen.h = 43;
         return z;
     };
-    zeilen_.Anlegen(
-        s,
-        {
-            zeile(&NumEditKA_Radius, "NumEditKA_Radius", "Label20", "Radius r", 460, 0, &Label20),
-            zeile(&NumEditKR_Alpha, "NumEditKR_Alpha", "Label19", "Winkel Alpha", 446, 1, &Label19),
-            zeile(&NumEditKR_Sehne, "NumEditKR_Sehne", "Label18", "Sehnenlänge s", 440, 2, &Label18),
-            zeile(&NumEditKR_Bogen, "NumEditKR_Bogen", "Label17", "Bogenmaß b", 446, 3, &Label17),
-            zeile(&NumEditKR_Hoehe, "NumEditKR_Hoehe", "Label16", "Höhe h", 464, 4, &Label16),
-        },
-        SeitenSchrift("MS Sans Serif", 13, true));
+    zeilen_.Anlegen(s,
+                    {
+                        zeile(0, {.feld = "NumEditKA_Radius",
+                                  .ziel = &NumEditKA_Radius,
+                                  .labelName = "Label20",
+                                  .label = "Radius r",
+                                  .labelZiel = &Label20,
+                                  .labelX = 460,
+                                  .rahmen = {.name = "Bevel31", .ziel = &Bevel31}}),
+                        zeile(1, {.feld = "NumEditKR_Alpha",
+                                  .ziel = &NumEditKR_Alpha,
+                                  .labelName = "Label19",
+                                  .label = "Winkel Alpha",
+                                  .labelZiel = &Label19,
+                                  .labelX = 446,
+                                  .rahmen = {.name = "Bevel32", .ziel = &Bevel32}}),
+                        zeile(2, {.feld = "NumEditKR_Sehne",
+                                  .ziel = &NumEditKR_Sehne,
+                                  .labelName = "Label18",
+                                  .label = "Sehnenlänge s",
+                                  .labelZiel = &Label18,
+                                  .labelX = 440,
+                                  .rahmen = {.name = "Bevel33", .ziel = &Bevel33}}),
+                        zeile(3, {.feld = "NumEditKR_Bogen",
+                                  .ziel = &NumEditKR_Bogen,
+                                  .labelName = "Label17",
+                                  .label = "Bogenmaß b",
+                                  .labelZiel = &Label17,
+                                  .labelX = 446,
+                                  .rahmen = {.name = "Bevel34", .ziel = &Bevel34}}),
+                        // h has no Enter of its own: Enter (and every refused key) wraps the focus.
+                        zeile(4, {.feld = "NumEditKR_Hoehe",
+                                  .ziel = &NumEditKR_Hoehe,
+                                  .labelName = "Label16",
+                                  .label = "Höhe h",
+                                  .labelZiel = &Label16,
+                                  .labelX = 464,
+                                  .entertaste = false,
+                                  .rahmen = {.name = "Bevel35", .ziel = &Bevel35}}),
+                    },
+                    SeitenSchrift("MS Sans Serif", 13, true));
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 13);
     for (QLabel* l : {Label20, Label19, Label18, Label17, Label16}) {
         l->setFont(labelSchrift);
         l->adjustSize();
     }
-    // h has no Enter of its own: Enter (and every refused key) wraps the focus.
-    NumEditKR_Hoehe->setEntertaste(false);
 
     TNumEdit* felder[5] = {NumEditKA_Radius, NumEditKR_Alpha, NumEditKR_Sehne, NumEditKR_Bogen,
                            NumEditKR_Hoehe};

@@ -34,16 +34,6 @@ constexpr int FeldBreite = 205, FeldHoehe = 23;
 const QString SeiteName = QStringLiteral("Dreieck");
 const QString UmkreisSeite = QStringLiteral("umkreis");
 
-QFrame* Rahmen(QWidget* seite, const char* name, int x, int y)
-{
-    auto* b = new QFrame(seite);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFrameShape(QFrame::Box);
-    b->setFrameShadow(QFrame::Sunken);
-    b->setGeometry(x, y, RahmenBreite, RahmenHoehe);
-    return b;
-}
-
 // A label centred above its field.
 void Zentrieren(QLabel* l, const TNumEdit* feld)
 {
@@ -88,53 +78,86 @@ void DreieckSeite::Anlegen()
     PaintBoxDreick->setGeometry(0, 8, 376, 272);
     PaintBoxDreick->OnPaint = [this](Canvas& c) { PaintBoxDreickPaint(c); };
 
-    // Frames first, so that labels and fields lie on top.
-    const char* rahmenNamen[6] = {"BevelSeiteA", "BevelSeiteB", "BevelSeiteC",
-                                  "BevelAlpha",  "BevelBeta",   "BevelGamma"};
-    for (int i = 0; i < 6; ++i) {
-        QFrame* b = Rahmen(seite_, rahmenNamen[i], RahmenLinks, ZeileOben[i]);
-        if (i == 5)
-            BevelGamma = b;
-    }
-    Rahmen(seite_, "BevelRDhoehe", ErgebnisRahmenLinks, ErgebnisOben[0]);
-    Rahmen(seite_, "BevelFlaeche", ErgebnisRahmenLinks, ErgebnisOben[1]);
-
-    auto zeile = [](TNumEdit** feld, const char* name, const char* labelName, const char* label, int x,
-                    int oben, const double* gespeichert, QLabel** lab) {
-        FeldZeile z;
-        z.feld = feld;
-        z.name = name;
-        z.labelName = labelName;
-        z.label = label;
-        z.labelX = x;
-        z.labelY = oben + 1;
-        z.x = x;
-        z.y = oben + 16;
-        z.w = FeldBreite;
-        z.h = FeldHoehe;
-        z.gespeichert = gespeichert;
-        z.labelZiel = lab;
-        return z;
+    // A row whose frame's top left is (rahmenX, oben): the label centred above the
+    // field (moved there below), the field 16 pixels under the frame's top.
+    auto zeile = [](int rahmenX, int feldX, int oben, FeldZeile r) {
+        r.labelX = feldX;
+        r.labelY = oben + 1;
+        r.x = feldX;
+        r.y = oben + 16;
+        r.w = FeldBreite;
+        r.h = FeldHoehe;
+        r.rahmen.x = rahmenX;
+        r.rahmen.y = oben;
+        r.rahmen.w = RahmenBreite;
+        r.rahmen.h = RahmenHoehe;
+        return r;
+    };
+    // The six inputs on the right, top to bottom.
+    auto eingabe = [&zeile](int i, FeldZeile r) { return zeile(RahmenLinks, FeldLinks, ZeileOben[i], r); };
+    // The height and the area below the figure.
+    auto ergebnis = [&zeile](int i, FeldZeile r) {
+        return zeile(ErgebnisRahmenLinks, ErgebnisFeldLinks, ErgebnisOben[i], r);
     };
     // The rows in their order (the tab order), each rounded from its stored value.
     zeilen_.Anlegen(seite_,
                     {
-                        zeile(&NumEditSeiteA, "NumEditSeiteA", "LabelSeiteA", "Seite a", FeldLinks,
-                              ZeileOben[0], &z.Dreieck_a, &LabelSeiteA),
-                        zeile(&NumEditSeiteB, "NumEditSeiteB", "LabelSeiteB", "Seite b", FeldLinks,
-                              ZeileOben[1], &z.Dreieck_b, &LabelSeiteB),
-                        zeile(&NumEditSeiteC, "NumEditSeiteC", "LabelSeiteC", "Seite c", FeldLinks,
-                              ZeileOben[2], &z.Dreieck_c, &LabelSeiteC),
-                        zeile(&NumEditAlpha, "NumEditAlpha", "LabelAlpha", "Winkel Alpha", FeldLinks,
-                              ZeileOben[3], &z.Dreieck_Alpha, &LabelAlpha),
-                        zeile(&NumEditBeta, "NumEditBeta", "LabelBeta", "Winkel Beta", FeldLinks,
-                              ZeileOben[4], &z.Dreieck_Beta, &LabelBeta),
-                        zeile(&NumEditGamma, "NumEditGamma", "LabelGamma", "Winkel Gamma", FeldLinks,
-                              ZeileOben[5], &z.Dreieck_Gamma, &LabelGamma),
-                        zeile(&NumEditRDhoehe, "NumEditRDhoehe", "LabelRDhoehe", "Höhe", ErgebnisFeldLinks,
-                              ErgebnisOben[0], &z.Dreieck_Hoehe, &LabelRDhoehe),
-                        zeile(&NumEditFlaeche, "NumEditFlaeche", "LabelFlaeche", "Fläche", ErgebnisFeldLinks,
-                              ErgebnisOben[1], &z.Dreieck_Flaeche, &LabelFlaeche),
+                        eingabe(0, {.feld = "NumEditSeiteA",
+                                    .ziel = &NumEditSeiteA,
+                                    .labelName = "LabelSeiteA",
+                                    .label = "Seite a",
+                                    .labelZiel = &LabelSeiteA,
+                                    .gespeichert = &z.Dreieck_a,
+                                    .rahmen = {.name = "BevelSeiteA"}}),
+                        eingabe(1, {.feld = "NumEditSeiteB",
+                                    .ziel = &NumEditSeiteB,
+                                    .labelName = "LabelSeiteB",
+                                    .label = "Seite b",
+                                    .labelZiel = &LabelSeiteB,
+                                    .gespeichert = &z.Dreieck_b,
+                                    .rahmen = {.name = "BevelSeiteB"}}),
+                        eingabe(2, {.feld = "NumEditSeiteC",
+                                    .ziel = &NumEditSeiteC,
+                                    .labelName = "LabelSeiteC",
+                                    .label = "Seite c",
+                                    .labelZiel = &LabelSeiteC,
+                                    .gespeichert = &z.Dreieck_c,
+                                    .rahmen = {.name = "BevelSeiteC"}}),
+                        eingabe(3, {.feld = "NumEditAlpha",
+                                    .ziel = &NumEditAlpha,
+                                    .labelName = "LabelAlpha",
+                                    .label = "Winkel Alpha",
+                                    .labelZiel = &LabelAlpha,
+                                    .gespeichert = &z.Dreieck_Alpha,
+                                    .rahmen = {.name = "BevelAlpha"}}),
+                        eingabe(4, {.feld = "NumEditBeta",
+                                    .ziel = &NumEditBeta,
+                                    .labelName = "LabelBeta",
+                                    .label = "Winkel Beta",
+                                    .labelZiel = &LabelBeta,
+                                    .gespeichert = &z.Dreieck_Beta,
+                                    .rahmen = {.name = "BevelBeta"}}),
+                        eingabe(5, {.feld = "NumEditGamma",
+                                    .ziel = &NumEditGamma,
+                                    .labelName = "LabelGamma",
+                                    .label = "Winkel Gamma",
+                                    .labelZiel = &LabelGamma,
+                                    .gespeichert = &z.Dreieck_Gamma,
+                                    .rahmen = {.name = "BevelGamma", .ziel = &BevelGamma}}),
+                        ergebnis(0, {.feld = "NumEditRDhoehe",
+                                     .ziel = &NumEditRDhoehe,
+                                     .labelName = "LabelRDhoehe",
+                                     .label = "Höhe",
+                                     .labelZiel = &LabelRDhoehe,
+                                     .gespeichert = &z.Dreieck_Hoehe,
+                                     .rahmen = {.name = "BevelRDhoehe"}}),
+                        ergebnis(1, {.feld = "NumEditFlaeche",
+                                     .ziel = &NumEditFlaeche,
+                                     .labelName = "LabelFlaeche",
+                                     .label = "Fläche",
+                                     .labelZiel = &LabelFlaeche,
+                                     .gespeichert = &z.Dreieck_Flaeche,
+                                     .rahmen = {.name = "BevelFlaeche"}}),
                     },
                     ProgrammSchrift(QStringLiteral("MS Sans Serif"), 10, true));
     const std::pair<QLabel*, TNumEdit*> labels[] = {
