@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "printing/drucklayouts.h"
+#include "printing/druckrahmen.h"
 
 class QLabel;
 class QPlainTextEdit;
 class TNumEdit;
 
+// A printed row of a module's page: {.zeile = {.label = "Umfang", .labelX = 145,
+// .oben = 45}, .feld = NumEdit_Kreis_Umfang}.
 struct DruckFeld {
-    DruckZeile zeile;
+    DruckZeile zeile;                    // its value is left empty: the field gives it
     const TNumEdit* feld = nullptr;      // its text as shown is the value
     const QLabel* labelQuelle = nullptr; // when the row has no label of its own: this caption
 };
+
+enum class DruckListe { Keine, MitOption, Immer };
 
 // A second print command of the dialog, beside "Drucken": its own button and
 // its own pages (the development's full-size template).

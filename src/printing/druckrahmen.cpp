@@ -8,7 +8,8 @@ using Zeichnen::MmNachY;
 namespace {
 
 constexpr int KastenStift = 5;
-constexpr int ListeGroesse = 10; // points; the line pitch is size / 2.5 mm
+constexpr int KastenHoehe = 12, WertUnten = 7; // mm
+constexpr int ListeGroesse = 10;               // points; the line pitch is size / 2.5 mm
 constexpr int ListeRandUnten = 20;
 constexpr int ListeErsteSeiteOben = 105;
 constexpr int ListeFolgeSeiteOben = 10;
@@ -81,19 +82,19 @@ void DruckKasten(Canvas& c, const Papier& papier, int x1, int y1, int x2, int y2
     c.LineTo(MmNachX(papier, x1), MmNachY(papier, y1));
 }
 
-void DruckKaesten(Canvas& c, const Papier& papier, const std::vector<DruckKastenZeile>& zeilen)
+void DruckKaesten(Canvas& c, const Papier& papier, const std::vector<DruckZeile>& zeilen)
 {
     weisserGrund(c);
     c.font = DruckSchriftLabel();
     for (const auto& z : zeilen)
         if (!z.label.empty())
-            c.TextOut(MmNachX(papier, z.labelX), MmNachY(papier, z.labelY), z.label);
+            c.TextOut(MmNachX(papier, z.labelX), MmNachY(papier, z.oben), z.label);
     c.font = DruckSchriftWert();
     for (const auto& z : zeilen)
         if (!z.wert.empty())
-            c.TextOut(MmNachX(papier, z.wertX), MmNachY(papier, z.wertY), z.wert);
+            c.TextOut(MmNachX(papier, z.links + z.wertEinzug), MmNachY(papier, z.oben + WertUnten), z.wert);
     for (const auto& z : zeilen)
-        DruckKasten(c, papier, z.x1, z.y1, z.x2, z.y2, KastenStift);
+        DruckKasten(c, papier, z.links, z.oben, z.links + z.breite, z.oben + KastenHoehe, KastenStift);
 }
 
 bool DruckListeFliessen(DruckSeiten& seiten, const Papier& papier, const std::vector<std::string>& zeilen)

@@ -18,9 +18,9 @@ bool etwa300dpi(int pixel, double mm)
     return std::abs(pixel - mm * 300.0 / 25.4) <= 2.0;
 }
 
-DruckKastenZeile zeile(const char* label, int lx, int ly, int x1, int y1, int x2, int y2, const char* wert)
+DruckZeile zeile(const char* label, int labelX, int oben, int links, const char* wert)
 {
-    return {label, lx, ly, x1, y1, x2, y2, x1 + 5, y1 + 7, wert};
+    return {.label = label, .labelX = labelX, .oben = oben, .links = links, .wert = wert};
 }
 
 std::vector<std::string> zeilenListe(int n)
@@ -35,7 +35,7 @@ TEST(DruckRahmen, A4Mit300dpiHatEtwa11Komma8PixelProMillimeter)
 {
     DruckAufzeichnung seiten;
     DruckInhalt inhalt;
-    inhalt.zeilen.push_back(zeile("d oder Schlüsselweite", 135, 25, 110, 25, 190, 37, "86,603"));
+    inhalt.zeilen.push_back(zeile("d oder Schlüsselweite", 135, 25, 110, "86,603"));
     ASSERT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::Gedruckt);
 
     const Papier papier = PapierVon(seiten);
@@ -72,9 +72,9 @@ TEST(DruckRahmen, LabelWertUndKastenInDieserReihenfolgeUndSchrift)
         c.MoveTo(0, 0);
         c.LineTo(10, 10);
     };
-    inhalt.zeilen.push_back(zeile("Duchmesser D", 139, 30, 110, 30, 190, 42, "100,000"));
-    inhalt.zeilen.push_back(zeile("Umfang", 145, 45, 110, 45, 190, 57, "314,159"));
-    inhalt.zusatzZeilen.push_back(zeile("Fläche A", 44, 110, 10, 110, 90, 122, "7853,982"));
+    inhalt.zeilen.push_back(zeile("Duchmesser D", 139, 30, 110, "100,000"));
+    inhalt.zeilen.push_back(zeile("Umfang", 145, 45, 110, "314,159"));
+    inhalt.zusatzZeilen.push_back(zeile("Fläche A", 44, 110, 10, "7853,982"));
     ASSERT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::Gedruckt);
     // The figure is drawn on the device's paper, with the option.
     EXPECT_NEAR(figurPapier.pixelProMmX, 11.8, 0.05);
@@ -114,7 +114,7 @@ TEST(DruckRahmen, LeeresFeldDrucktNichts)
 {
     DruckAufzeichnung seiten;
     DruckInhalt inhalt;
-    inhalt.zeilen.push_back(zeile("Fläche A", 143, 60, 110, 60, 190, 72, ""));
+    inhalt.zeilen.push_back(zeile("Fläche A", 143, 60, 110, ""));
     ASSERT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::Gedruckt);
     auto texte = seiten.aufzeichnung.von(Art::TextOut);
     ASSERT_EQ(texte.size(), 1u);
@@ -160,7 +160,7 @@ TEST(DruckRahmen, DruckerLaesstSichNichtOeffnen)
     bool figurGerufen = false;
     DruckInhalt inhalt;
     inhalt.figur = [&](Canvas&, const Papier&) { figurGerufen = true; };
-    inhalt.zeilen.push_back(zeile("Umfang", 145, 45, 110, 45, 190, 57, "1"));
+    inhalt.zeilen.push_back(zeile("Umfang", 145, 45, 110, "1"));
     EXPECT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::NichtBegonnen);
     EXPECT_FALSE(figurGerufen);
     EXPECT_TRUE(seiten.aufzeichnung.schritte.empty());

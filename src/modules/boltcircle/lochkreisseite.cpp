@@ -83,10 +83,16 @@ std::optional<DruckPlan> LochkreisSeite::Druck() const
                          "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
     p.routine = "LochkreisDrucken";
     p.zeilen = {
-        {DruckRechts("Duchmesser D", 139, 35), Num_GL_D},
-        {DruckRechts("Winkel Alpha", 140, 50), Num_GL_Alpha},
-        {{"Winkel Chi", 115, 65, 110, 65, 147, 77, 115, 72}, Num_GL_Chi},
-        {{"Anzahl der Löcher", 156, 65, 153, 65, 190, 77, 169, 72}, Num_GL_Anzahl},
+        {.zeile = {.label = "Duchmesser D", .labelX = 139, .oben = 35}, .feld = Num_GL_D},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 50}, .feld = Num_GL_Alpha},
+        {.zeile = {.label = "Winkel Chi", .labelX = 115, .oben = 65, .breite = 37}, .feld = Num_GL_Chi},
+        {.zeile = {.label = "Anzahl der Löcher",
+                   .labelX = 156,
+                   .oben = 65,
+                   .links = 153,
+                   .breite = 37,
+                   .wertEinzug = 16},
+         .feld = Num_GL_Anzahl},
     };
     p.liste = DruckListe::MitOption;
     p.memo = Memo_GL;

@@ -233,10 +233,9 @@ std::optional<DruckPlan> EinheitenSeite::Druck() const
     p.routine = "EinheitDrucken";
     p.figur = false;
     // Seven boxes on the left, each labelled with the unit its field shows now.
-    for (int k = 0; k < 7; ++k) {
-        const DruckZeile z{nullptr, 30, 10 + 15 * k, 20, 10 + 15 * k, 100, 22 + 15 * k, 25, 17 + 15 * k};
-        p.zeilen.push_back(
-            {z, NumEditEinheit[static_cast<std::size_t>(k)], LabelEinheit[static_cast<std::size_t>(k)]});
-    }
+    for (std::size_t k = 0; k < 7; ++k)
+        p.zeilen.push_back({.zeile = {.labelX = 30, .oben = 10 + 15 * static_cast<int>(k), .links = 20},
+                            .feld = NumEditEinheit[k],
+                            .labelQuelle = LabelEinheit[k]});
     return p;
 }

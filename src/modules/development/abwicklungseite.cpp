@@ -495,11 +495,13 @@ std::optional<DruckPlan> AbwicklungSeite::Druck() const
         p.erklaerung = "Sie können nur den Text der Abwicklung ausdrucken.";
     p.routine = "AbwicklungDrucken";
     p.zeilen = {
-        {DruckRechts("Duchmesser D", 139, 25), NumEdit_Abwik_D},
-        {DruckRechts("Winkel Alpha", 140, 40), NumEdit_Abwik_Alpha},
-        {DruckRechts("Umfang der Abwicklung", 133, 55), NumEdit_Abwik_Umfang},
-        {DruckRechts("Höhe der Abwicklung", 135, 70), NumEdit_Abwik_Hoehe},
-        {DruckRechts("Anzahl Schnittpunkte", 136, 85), NumEdit_Abwik_Teilung},
+        {.zeile = {.label = "Duchmesser D", .labelX = 139, .oben = 25}, .feld = NumEdit_Abwik_D},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 40}, .feld = NumEdit_Abwik_Alpha},
+        {.zeile = {.label = "Umfang der Abwicklung", .labelX = 133, .oben = 55},
+         .feld = NumEdit_Abwik_Umfang},
+        {.zeile = {.label = "Höhe der Abwicklung", .labelX = 135, .oben = 70}, .feld = NumEdit_Abwik_Hoehe},
+        {.zeile = {.label = "Anzahl Schnittpunkte", .labelX = 136, .oben = 85},
+         .feld = NumEdit_Abwik_Teilung},
     };
     p.liste = DruckListe::Immer;
     p.memo = Memo_Abwik;

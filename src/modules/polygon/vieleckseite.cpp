@@ -85,13 +85,19 @@ std::optional<DruckPlan> VieleckSeite::Druck() const
                          "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
     p.routine = "N_ECKDrucken";
     p.zeilen = {
-        {DruckRechts("Duchmesser D", 139, 10), Num_nDurchmesser},
-        {DruckRechts("d oder Schlüsselweite", 135, 25), Num_nInnkreis},
-        {DruckRechts("Winkel Alpha", 140, 40), Num_nAlpha},
-        {DruckRechts("Sehnenlänge S", 140, 55), Num_nSehne},
-        {DruckRechts("Fläche A", 143, 70), Num_nFlaeche},
-        {{"Winkel Chi", 115, 85, 110, 85, 147, 97, 115, 92}, Num_nChi},
-        {{"Anzahl der Ecken", 156, 85, 153, 85, 190, 97, 169, 92}, Num_nAnzahl},
+        {.zeile = {.label = "Duchmesser D", .labelX = 139, .oben = 10}, .feld = Num_nDurchmesser},
+        {.zeile = {.label = "d oder Schlüsselweite", .labelX = 135, .oben = 25}, .feld = Num_nInnkreis},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 40}, .feld = Num_nAlpha},
+        {.zeile = {.label = "Sehnenlänge S", .labelX = 140, .oben = 55}, .feld = Num_nSehne},
+        {.zeile = {.label = "Fläche A", .labelX = 143, .oben = 70}, .feld = Num_nFlaeche},
+        {.zeile = {.label = "Winkel Chi", .labelX = 115, .oben = 85, .breite = 37}, .feld = Num_nChi},
+        {.zeile = {.label = "Anzahl der Ecken",
+                   .labelX = 156,
+                   .oben = 85,
+                   .links = 153,
+                   .breite = 37,
+                   .wertEinzug = 16},
+         .feld = Num_nAnzahl},
     };
     p.liste = DruckListe::MitOption;
     p.memo = Memo1;

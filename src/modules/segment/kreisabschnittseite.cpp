@@ -356,11 +356,11 @@ std::optional<DruckPlan> KreisabschnittSeite::Druck() const
     p.labelDruck = "Kreisabschnitt";
     p.routine = "KreisabschnittDrucken";
     p.zeilen = {
-        {DruckRechts("Radius r", 144, 25), NumEditKA_Radius},
-        {DruckRechts("Winkel Alpha", 140, 40), NumEditKR_Alpha},
-        {DruckRechts("Sehnenlänge s", 139, 55), NumEditKR_Sehne},
-        {DruckRechts("Bogenmaß b", 141, 70), NumEditKR_Bogen},
-        {DruckRechts("Höhe h", 141, 85), NumEditKR_Hoehe},
+        {.zeile = {.label = "Radius r", .labelX = 144, .oben = 25}, .feld = NumEditKA_Radius},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 40}, .feld = NumEditKR_Alpha},
+        {.zeile = {.label = "Sehnenlänge s", .labelX = 139, .oben = 55}, .feld = NumEditKR_Sehne},
+        {.zeile = {.label = "Bogenmaß b", .labelX = 141, .oben = 70}, .feld = NumEditKR_Bogen},
+        {.zeile = {.label = "Höhe h", .labelX = 141, .oben = 85}, .feld = NumEditKR_Hoehe},
     };
     return p;
 }

@@ -481,18 +481,21 @@ DruckPlan DreieckSeite::Druckplan(bool beliebig) const
                    "Option einschalten.";
     p.routine = beliebig ? "BeliebigesD_Drucken" : "RechtwinkligesD_Drucken";
     p.zeilen = {
-        {DruckRechts("Seite a", 144, 25), NumEditSeiteA},
-        {DruckRechts("Seite b", 144, 40), NumEditSeiteB},
-        {DruckRechts("Seite c", 144, 55), NumEditSeiteC},
-        {DruckRechts("Winkel Alpha", 140, 70), NumEditAlpha},
-        {DruckRechts("Winkel Beta", 141, 85), NumEditBeta},
+        {.zeile = {.label = "Seite a", .labelX = 144, .oben = 25}, .feld = NumEditSeiteA},
+        {.zeile = {.label = "Seite b", .labelX = 144, .oben = 40}, .feld = NumEditSeiteB},
+        {.zeile = {.label = "Seite c", .labelX = 144, .oben = 55}, .feld = NumEditSeiteC},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 70}, .feld = NumEditAlpha},
+        {.zeile = {.label = "Winkel Beta", .labelX = 141, .oben = 85}, .feld = NumEditBeta},
     };
     if (beliebig)
-        p.zeilen.push_back({DruckRechts("Winkel Gamma", 139, 100), NumEditGamma});
+        p.zeilen.push_back(
+            {.zeile = {.label = "Winkel Gamma", .labelX = 139, .oben = 100}, .feld = NumEditGamma});
     // Below the figure: the height with the caption its label has now, and the area.
     p.optionsZeilen = {
-        {DruckZeile{nullptr, beliebig ? 44 : 47, 95, 10, 95, 90, 107, 15, 102}, NumEditRDhoehe, LabelRDhoehe},
-        {DruckZeile{"Fläche A", 44, 110, 10, 110, 90, 122, 15, 117}, NumEditFlaeche},
+        {.zeile = {.labelX = beliebig ? 44 : 47, .oben = 95, .links = 10},
+         .feld = NumEditRDhoehe,
+         .labelQuelle = LabelRDhoehe},
+        {.zeile = {.label = "Fläche A", .labelX = 44, .oben = 110, .links = 10}, .feld = NumEditFlaeche},
     };
     return p;
 }
