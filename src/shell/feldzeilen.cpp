@@ -16,14 +16,17 @@ void FeldZeilen::Anlegen(QWidget* seite, std::initializer_list<FeldZeile> zeilen
                 *r.ziel = rahmen;
         }
     for (const FeldZeile& z : zeilen) {
-        auto* f = new TNumEdit(seite);
-        f->setObjectName(QString::fromLatin1(z.feld));
-        f->setGeometry(z.x, z.y, z.w, z.h);
-        f->setMaxLength(z.maxLaenge);
-        f->setKommastellen(z.stellen);
-        f->setMinus(z.minus);
-        f->setEntertaste(z.entertaste);
-        f->setFont(schrift);
+        TNumEdit* f = Seitenbau::Feld(seite,
+                                      {.feld = z.feld,
+                                       .x = z.x,
+                                       .y = z.y,
+                                       .w = z.w,
+                                       .h = z.h,
+                                       .maxLaenge = z.maxLaenge,
+                                       .stellen = z.stellen,
+                                       .minus = z.minus,
+                                       .entertaste = z.entertaste},
+                                      schrift);
         if (z.ergebnis) {
             f->setFocusPolicy(Qt::ClickFocus);
             f->setEnabled(false);

@@ -34,16 +34,15 @@ QFrame* Rahmen(QWidget* parent, const char* name, int x, int y, int w, int h, bo
     return f;
 }
 
-TNumEdit* Feld(QWidget* parent, const char* name, int x, int y, int w, int h, int maxLaenge, int kommastellen,
-               bool minus, bool entertaste, const QFont& schrift)
+TNumEdit* Feld(QWidget* parent, const FeldArt& art, const QFont& schrift)
 {
     auto* f = new TNumEdit(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(x, y, w, h);
-    f->setMaxLength(maxLaenge);
-    f->setKommastellen(kommastellen);
-    f->setMinus(minus);
-    f->setEntertaste(entertaste);
+    f->setObjectName(QString::fromLatin1(art.feld));
+    f->setGeometry(art.x, art.y, art.w, art.h);
+    f->setMaxLength(art.maxLaenge);
+    f->setKommastellen(art.stellen);
+    f->setMinus(art.minus);
+    f->setEntertaste(art.entertaste);
     f->setFont(schrift);
     return f;
 }

@@ -147,7 +147,16 @@ void LochkreisSeite::seiteAnlegen()
         feldSchrift);
     Num_GL_D->OnExit = [this] { Check_GLochkreis(); };
 
-    Num_GL_Chi = Feld(s, "Num_GL_Chi", 504, 159, 93, 27, 9, 2, true, true, feldSchrift);
+    Num_GL_Chi = Feld(s,
+                      {.feld = "Num_GL_Chi",
+                       .x = 504,
+                       .y = 159,
+                       .w = 93,
+                       .h = 27,
+                       .maxLaenge = 9,
+                       .stellen = 2,
+                       .minus = true},
+                      feldSchrift);
     Num_GL_Chi->setTextMargins(0, 0, 20, 0);
     Label_GL_14 =
         Zweizeilig(s, "Label_GL_14", "Winkel Chi von -90 bis 90", 416, 157, 81, 31, times, Num_GL_Chi);
@@ -158,8 +167,16 @@ void LochkreisSeite::seiteAnlegen()
     SpinButton_GL_Chi->OnUpClick = [this] { SpinButton_GL_ChiUpClick(); };
     SpinButton_GL_Chi->TastenVon(Num_GL_Chi); // Up and Down in the field step it
 
-    Num_GL_Anzahl =
-        Feld(s, "Num_GL_Anzahl", 520, 207, 61, 26, 3, 0, false, false, SeitenSchrift("System", 19, true));
+    Num_GL_Anzahl = Feld(s,
+                         {.feld = "Num_GL_Anzahl",
+                          .x = 520,
+                          .y = 207,
+                          .w = 61,
+                          .h = 26,
+                          .maxLaenge = 3,
+                          .stellen = 0,
+                          .entertaste = false},
+                         SeitenSchrift("System", 19, true));
     Num_GL_Anzahl->setTextMargins(0, 0, 20, 0);
     Label_GL_Anzahl = Zweizeilig(s, "Label_GL_Anzahl", "Anzahl der Löcher von 3 bis 600", 414, 205, 101, 31,
                                  times, Num_GL_Anzahl);
@@ -194,9 +211,15 @@ void LochkreisSeite::seiteAnlegen()
     // The centre fields' frames lie over the sketch, under their labels and fields.
     Rahmen(koordi, "Bevel3", 16, 288, 145, 41, false)->raise();
     Rahmen(koordi, "Bevel2", 200, 288, 145, 41, false)->raise();
-    NumEdit_GL_X = Feld(koordi, "NumEdit_GL_X", 24, 304, 129, 22, 20, 3, true, true, timesFett);
+    NumEdit_GL_X =
+        Feld(koordi,
+             {.feld = "NumEdit_GL_X", .x = 24, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},
+             timesFett);
     Beschriftung(koordi, "Label3", "Mittlpunkt X-Achse", 34, 284, NumEdit_GL_X);
-    NumEdit_GL_Y = Feld(koordi, "NumEdit_GL_Y", 208, 304, 129, 22, 20, 3, true, true, timesFett);
+    NumEdit_GL_Y =
+        Feld(koordi,
+             {.feld = "NumEdit_GL_Y", .x = 208, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},
+             timesFett);
     Beschriftung(koordi, "Label2", "Mittlpunkt Y-Achse", 219, 284, NumEdit_GL_Y);
 }
 

@@ -40,11 +40,25 @@ void GradMinuteSeite::Anlegen()
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 13);
-    NumEditGtoM_Dezi =
-        Feld(s, "NumEditGtoM_Dezi", 128, 152, 153, 24, 12, form_.Rundung(), false, true, feldSchrift);
-    NumEditGtoM_Grad = Feld(s, "NumEditGtoM_Grad", 336, 152, 41, 24, 3, 0, false, true, feldSchrift);
-    NumEditGtoM_Minute = Feld(s, "NumEditGtoM_Minute", 416, 152, 25, 24, 2, 0, false, true, feldSchrift);
-    NumEditGtoM_Sekunde = Feld(s, "NumEditGtoM_Sekunde", 480, 152, 25, 24, 2, 0, false, true, feldSchrift);
+    NumEditGtoM_Dezi = Feld(s,
+                            {.feld = "NumEditGtoM_Dezi",
+                             .x = 128,
+                             .y = 152,
+                             .w = 153,
+                             .h = 24,
+                             .maxLaenge = 12,
+                             .stellen = form_.Rundung()},
+                            feldSchrift);
+    NumEditGtoM_Grad = Feld(
+        s, {.feld = "NumEditGtoM_Grad", .x = 336, .y = 152, .w = 41, .h = 24, .maxLaenge = 3, .stellen = 0},
+        feldSchrift);
+    NumEditGtoM_Minute = Feld(
+        s, {.feld = "NumEditGtoM_Minute", .x = 416, .y = 152, .w = 25, .h = 24, .maxLaenge = 2, .stellen = 0},
+        feldSchrift);
+    NumEditGtoM_Sekunde = Feld(
+        s,
+        {.feld = "NumEditGtoM_Sekunde", .x = 480, .y = 152, .w = 25, .h = 24, .maxLaenge = 2, .stellen = 0},
+        feldSchrift);
     for (TNumEdit* f : {NumEditGtoM_Dezi, NumEditGtoM_Grad, NumEditGtoM_Minute, NumEditGtoM_Sekunde})
         FeldSperreRegistrieren(f);
     for (QLabel* l : {Beschriftung(s, "Label21", "Winkel in Dezimal", 151, 128, NumEditGtoM_Dezi),

@@ -165,8 +165,10 @@ void AbwicklungSeite::seiteAnlegen()
     NumEdit_Abwik_Umfang->OnExit = [this] { NumEdit_Abwik_UmfangExit(); };
 
     // The count of points with its spin button.
-    NumEdit_Abwik_Teilung = Feld(e, "NumEdit_Abwik_Teilung", 528, 215, 61, 26, 3, 0, false, true,
-                                 SeitenSchrift("Times New Roman", 13, true));
+    NumEdit_Abwik_Teilung = Feld(
+        e,
+        {.feld = "NumEdit_Abwik_Teilung", .x = 528, .y = 215, .w = 61, .h = 26, .maxLaenge = 3, .stellen = 0},
+        SeitenSchrift("Times New Roman", 13, true));
     NumEdit_Abwik_Teilung->setTextMargins(0, 0, 20, 0);
     Zweizeilig(e, "Label_Abwik_Teilung", "Anzahl Schnittpunkte auf den Umfang von 6 bis 400", 412, 205, 112,
                47, times, NumEdit_Abwik_Teilung);

@@ -189,7 +189,16 @@ void VieleckSeite::seiteAnlegen()
     Num_nInnkreis->OnExit = [this] { Check_nBerechnen(); };
 
     // The angle of the first corner.
-    Num_nChi = Feld(s, "Num_nChi", 504, 255, 85, 26, 8, 2, true, true, timesFett);
+    Num_nChi = Feld(s,
+                    {.feld = "Num_nChi",
+                     .x = 504,
+                     .y = 255,
+                     .w = 85,
+                     .h = 26,
+                     .maxLaenge = 8,
+                     .stellen = 2,
+                     .minus = true},
+                    timesFett);
     Num_nChi->setTextMargins(0, 0, 20, 0);
     Zweizeilig(s, "Label5", "Winkel Chi von -90 bis 90", 416, 253, 81, 31, times, Num_nChi);
     SpinButton_nChi = Drehknopf(s, "SpinButton_nChi", 569, 256, QStringLiteral("Winkel Chi ändern"));
@@ -200,7 +209,16 @@ void VieleckSeite::seiteAnlegen()
     SpinButton_nChi->TastenVon(Num_nChi); // Up and Down in the field step it
 
     // The count of corners.
-    Num_nAnzahl = Feld(s, "Num_nAnzahl", 520, 303, 61, 26, 3, 0, false, false, timesFett);
+    Num_nAnzahl = Feld(s,
+                       {.feld = "Num_nAnzahl",
+                        .x = 520,
+                        .y = 303,
+                        .w = 61,
+                        .h = 26,
+                        .maxLaenge = 3,
+                        .stellen = 0,
+                        .entertaste = false},
+                       timesFett);
     Num_nAnzahl->setTextMargins(0, 0, 20, 0);
     LabelAnzahl_N =
         Zweizeilig(s, "LabelAnzahl_N", "Anzahl der Ecken von 3 bis 99", 416, 301, 93, 31, times, Num_nAnzahl);
@@ -234,9 +252,15 @@ void VieleckSeite::seiteAnlegen()
     // The centre fields' frames lie over the sketch, under their labels and fields.
     Rahmen(koordi, "Bevel12", 16, 288, 145, 41, false)->raise();
     Rahmen(koordi, "Bevel13", 200, 288, 145, 41, false)->raise();
-    NumEdit_nXmitte = Feld(koordi, "NumEdit_nXmitte", 24, 304, 129, 22, 20, 3, true, true, timesFett);
+    NumEdit_nXmitte = Feld(
+        koordi,
+        {.feld = "NumEdit_nXmitte", .x = 24, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},
+        timesFett);
     Beschriftung(koordi, "Label12", "Mittlpunkt X-Achse", 34, 284, NumEdit_nXmitte);
-    NumEdit_nYmitte = Feld(koordi, "NumEdit_nYmitte", 208, 304, 129, 22, 20, 3, true, true, timesFett);
+    NumEdit_nYmitte = Feld(
+        koordi,
+        {.feld = "NumEdit_nYmitte", .x = 208, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},
+        timesFett);
     Beschriftung(koordi, "Label13", "Mittlpunkt Y-Achse", 219, 284, NumEdit_nYmitte);
 }
 

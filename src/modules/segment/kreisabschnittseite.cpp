@@ -161,7 +161,7 @@ void KreisabschnittSeite::flaechenseiteAnlegen()
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 13);
     auto ergebnis = [&](const char* name, int y) {
-        TNumEdit* feld = Feld(s, name, 262, y, 205, 22, 23, 3, false, true, feldSchrift);
+        TNumEdit* feld = Feld(s, {.feld = name, .x = 262, .y = y, .w = 205, .h = 22}, feldSchrift);
         feld->setReadOnly(true);
         form2->ExtraFeldAnmelden(feld);
         return feld;
