@@ -13,6 +13,8 @@
 #include <random>
 
 #include "modules/module.h"
+#include "modules/planefigures/modus.h"
+#include "modules/polygon/modus.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
 #include "shell/tbtnbottomdlg.h"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "modules/conversions/modus.h"
 #include "modules/gemeinsam.h"
 #include "shell/feldzeilen.h"
 #include "shell/seitenbau.h"
