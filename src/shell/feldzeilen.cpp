@@ -10,10 +10,10 @@
 void FeldZeilen::Anlegen(QWidget* seite, std::initializer_list<FeldZeile> zeilen, const QFont& schrift)
 {
     for (const FeldZeile& z : zeilen)
-        if (const FeldRahmen& r = z.rahmen; r.name) {
-            QFrame* rahmen = Seitenbau::Rahmen(seite, r.name, r.x, r.y, r.w, r.h, r.erhaben);
-            if (r.ziel)
-                *r.ziel = rahmen;
+        if (z.rahmen.name) {
+            QFrame* rahmen = Seitenbau::Rahmen(seite, z.rahmen);
+            if (z.rahmenZiel)
+                *z.rahmenZiel = rahmen;
         }
     for (const FeldZeile& z : zeilen) {
         TNumEdit* f = Seitenbau::Feld(seite,

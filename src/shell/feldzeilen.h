@@ -8,19 +8,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "shell/seitenbau.h"
+
 class QFont;
 class QFrame;
 class QLabel;
 class QWidget;
 class TNumEdit;
-
-// The frame drawn under a row's label and field.
-struct FeldRahmen {
-    const char* name = nullptr; // object name; nullptr: the row has no frame
-    int x = 0, y = 0, w = 0, h = 0;
-    bool erhaben = false;    // raised, else lowered
-    QFrame** ziel = nullptr; // where the page keeps the frame, if it needs it
-};
 
 // One row, written with its members' names: {.feld = "Num_nDurchmesser", .ziel =
 // &Num_nDurchmesser, ...}; what is left out has the usual value (23 characters,
@@ -40,7 +34,8 @@ struct FeldZeile {
     const double* gespeichert = nullptr; // the rounding re-writes from it when it is above 0
     bool ergebnis = false;               // a pure result: disabled until the first one, no Tab stop
     bool sperre = true;                  // locked by the read-only switch after a result
-    FeldRahmen rahmen = {};
+    Seitenbau::RahmenArt rahmen = {};    // the frame under label and field; no name: none
+    QFrame** rahmenZiel = nullptr;       // where the page keeps the frame, if it needs it
 };
 
 // One field of a block: from its stored value when that is above 0, else from

@@ -23,13 +23,13 @@ QFont SeitenSchrift(const char* name, int hoehe, bool fett)
     return f;
 }
 
-QFrame* Rahmen(QWidget* parent, const char* name, int x, int y, int w, int h, bool erhaben)
+QFrame* Rahmen(QWidget* parent, const RahmenArt& art)
 {
     auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(x, y, w, h);
+    f->setObjectName(QString::fromLatin1(art.name));
+    f->setGeometry(art.x, art.y, art.w, art.h);
     f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(erhaben ? QFrame::Raised : QFrame::Sunken);
+    f->setFrameShadow(art.erhaben ? QFrame::Raised : QFrame::Sunken);
     f->lower();
     return f;
 }

@@ -38,29 +38,28 @@ void FeldZeilenTest::rahmenGehoertZurZeile()
     TNumEdit* c = nullptr;
     QFrame* rahmenB = nullptr;
     FeldZeilen zeilen;
-    zeilen.Anlegen(
-        &seite,
-        {
-            {.feld = "FeldA",
-             .ziel = &a,
-             .label = "A",
-             .x = 10,
-             .y = 20,
-             .w = 100,
-             .h = 22,
-             .rahmen = {.name = "RahmenA", .x = 4, .y = 4, .w = 120, .h = 41}},
-            {.feld = "FeldB",
-             .ziel = &b,
-             .label = "B",
-             .x = 10,
-             .y = 70,
-             .w = 100,
-             .h = 22,
-             .rahmen =
-                 {.name = "RahmenB", .x = 4, .y = 54, .w = 120, .h = 41, .erhaben = true, .ziel = &rahmenB}},
-            {.feld = "FeldC", .ziel = &c, .label = "C", .x = 10, .y = 120, .w = 100, .h = 22},
-        },
-        QFont());
+    zeilen.Anlegen(&seite,
+                   {
+                       {.feld = "FeldA",
+                        .ziel = &a,
+                        .label = "A",
+                        .x = 10,
+                        .y = 20,
+                        .w = 100,
+                        .h = 22,
+                        .rahmen = {.name = "RahmenA", .x = 4, .y = 4, .w = 120, .h = 41}},
+                       {.feld = "FeldB",
+                        .ziel = &b,
+                        .label = "B",
+                        .x = 10,
+                        .y = 70,
+                        .w = 100,
+                        .h = 22,
+                        .rahmen = {.name = "RahmenB", .x = 4, .y = 54, .w = 120, .h = 41, .erhaben = true},
+                        .rahmenZiel = &rahmenB},
+                       {.feld = "FeldC", .ziel = &c, .label = "C", .x = 10, .y = 120, .w = 100, .h = 22},
+                   },
+                   QFont());
 
     // Two frames: the third row has none.
     const QList<QFrame*> rahmen = rahmenVon(seite);

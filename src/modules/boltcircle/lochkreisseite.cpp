@@ -111,41 +111,40 @@ void LochkreisSeite::seiteAnlegen()
     const QFont timesFett = SeitenSchrift("Times New Roman", 13, true);
 
     // The frames of the angle and the count, under their labels and fields.
-    Rahmen(s, "Bevel15", 406, 152, 203, 41, true);
-    Rahmen(s, "Bevel_GL_N", 406, 200, 203, 41, true);
+    Rahmen(s, {.name = "Bevel15", .x = 406, .y = 152, .w = 203, .h = 41, .erhaben = true});
+    Rahmen(s, {.name = "Bevel_GL_N", .x = 406, .y = 200, .w = 203, .h = 41, .erhaben = true});
 
-    zeilen_.Anlegen(
-        s,
-        {
-            {.feld = "Num_GL_D",
-             .ziel = &Num_GL_D,
-             .labelName = "Label15",
-             .label = "Durchmesser D",
-             .labelX = 466,
-             .labelY = 56,
-             .x = 405,
-             .y = 72,
-             .w = 205,
-             .h = 22,
-             .gespeichert = &zustand_.LK_D,
-             .rahmen = {.name = "Bevel16", .x = 398, .y = 56, .w = 218, .h = 41}},
-            {.feld = "Num_GL_Alpha",
-             .ziel = &Num_GL_Alpha,
-             .labelName = "Label_GL_Alpha",
-             .label = "Winkel Alpha",
-             .labelZiel = &Label_GL_Alpha,
-             .labelX = 470,
-             .labelY = 104,
-             .x = 405,
-             .y = 120,
-             .w = 205,
-             .h = 22,
-             .gespeichert = &zustand_.LK_Alpha,
-             .ergebnis = true,
-             .rahmen =
-                 {.name = "Bevel_GL_Alpha", .x = 398, .y = 104, .w = 218, .h = 41, .ziel = &Bevel_GL_Alpha}},
-        },
-        feldSchrift);
+    zeilen_.Anlegen(s,
+                    {
+                        {.feld = "Num_GL_D",
+                         .ziel = &Num_GL_D,
+                         .labelName = "Label15",
+                         .label = "Durchmesser D",
+                         .labelX = 466,
+                         .labelY = 56,
+                         .x = 405,
+                         .y = 72,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.LK_D,
+                         .rahmen = {.name = "Bevel16", .x = 398, .y = 56, .w = 218, .h = 41}},
+                        {.feld = "Num_GL_Alpha",
+                         .ziel = &Num_GL_Alpha,
+                         .labelName = "Label_GL_Alpha",
+                         .label = "Winkel Alpha",
+                         .labelZiel = &Label_GL_Alpha,
+                         .labelX = 470,
+                         .labelY = 104,
+                         .x = 405,
+                         .y = 120,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.LK_Alpha,
+                         .ergebnis = true,
+                         .rahmen = {.name = "Bevel_GL_Alpha", .x = 398, .y = 104, .w = 218, .h = 41},
+                         .rahmenZiel = &Bevel_GL_Alpha},
+                    },
+                    feldSchrift);
     Num_GL_D->OnExit = [this] { Check_GLochkreis(); };
 
     Num_GL_Chi = Feld(s,
@@ -210,8 +209,8 @@ void LochkreisSeite::seiteAnlegen()
     PaintBox_GL_XY->OnPaint = [](Canvas& c) { ::Paint_GL_Koordinaten(c, 377, 329); };
     QWidget* koordi = buch_->SkizzenSeite;
     // The centre fields' frames lie over the sketch, under their labels and fields.
-    Rahmen(koordi, "Bevel3", 16, 288, 145, 41, false)->raise();
-    Rahmen(koordi, "Bevel2", 200, 288, 145, 41, false)->raise();
+    Rahmen(koordi, {.name = "Bevel3", .x = 16, .y = 288, .w = 145, .h = 41})->raise();
+    Rahmen(koordi, {.name = "Bevel2", .x = 200, .y = 288, .w = 145, .h = 41})->raise();
     NumEdit_GL_X =
         Feld(koordi,
              {.feld = "NumEdit_GL_X", .x = 24, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},

@@ -31,8 +31,8 @@ void GradMinuteSeite::Anlegen()
     QWidget* s = seite_;
 
     // The frame around both sides, the frame of the fields and the line between the sides.
-    Rahmen(s, "Bevel43", 80, 88, 473, 209, true);
-    Rahmen(s, "Bevel44", 88, 96, 457, 145, false);
+    Rahmen(s, {.name = "Bevel43", .x = 80, .y = 88, .w = 473, .h = 209, .erhaben = true});
+    Rahmen(s, {.name = "Bevel44", .x = 88, .y = 96, .w = 457, .h = 145});
     auto* trenner = new QFrame(s);
     trenner->setObjectName(QStringLiteral("Bevel45"));
     trenner->setFrameShape(QFrame::VLine);

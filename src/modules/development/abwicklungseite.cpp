@@ -99,7 +99,7 @@ void AbwicklungSeite::seiteAnlegen()
 
     // The input view: the fields on the right.
     QWidget* e = eingabe_;
-    Rahmen(e, "Bevel_Abwik_Teilung", 406, 200, 203, 57, true);
+    Rahmen(e, {.name = "Bevel_Abwik_Teilung", .x = 406, .y = 200, .w = 203, .h = 57, .erhaben = true});
     QLabel* labels[4] = {};
     zeilen_.Anlegen(e,
                     {

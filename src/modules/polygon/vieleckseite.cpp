@@ -116,8 +116,8 @@ void VieleckSeite::seiteAnlegen()
     const QFont timesFett = SeitenSchrift("Times New Roman", 13, true);
 
     // The frames of the angle and the count, under their labels and fields.
-    Rahmen(s, "Bevel5", 406, 248, 203, 41, true);
-    Rahmen(s, "Bevel4", 406, 296, 203, 41, true);
+    Rahmen(s, {.name = "Bevel5", .x = 406, .y = 248, .w = 203, .h = 41, .erhaben = true});
+    Rahmen(s, {.name = "Bevel4", .x = 406, .y = 296, .w = 203, .h = 41, .erhaben = true});
 
     zeilen_.Anlegen(s,
                     {
@@ -251,8 +251,8 @@ void VieleckSeite::seiteAnlegen()
     PaintBox_nKoordi->OnPaint = [](Canvas& c) { ::Paint_nKoordinaten(c, 377, 329); };
     QWidget* koordi = buch_->SkizzenSeite;
     // The centre fields' frames lie over the sketch, under their labels and fields.
-    Rahmen(koordi, "Bevel12", 16, 288, 145, 41, false)->raise();
-    Rahmen(koordi, "Bevel13", 200, 288, 145, 41, false)->raise();
+    Rahmen(koordi, {.name = "Bevel12", .x = 16, .y = 288, .w = 145, .h = 41})->raise();
+    Rahmen(koordi, {.name = "Bevel13", .x = 200, .y = 288, .w = 145, .h = 41})->raise();
     NumEdit_nXmitte = Feld(
         koordi,
         {.feld = "NumEdit_nXmitte", .x = 24, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},

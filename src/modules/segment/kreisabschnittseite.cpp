@@ -80,28 +80,32 @@ void KreisabschnittSeite::seiteAnlegen()
                                   .label = "Radius r",
                                   .labelZiel = &Label20,
                                   .labelX = 460,
-                                  .rahmen = {.name = "Bevel31", .ziel = &Bevel31}}),
+                                  .rahmen = {.name = "Bevel31"},
+                                  .rahmenZiel = &Bevel31}),
                         zeile(1, {.feld = "NumEditKR_Alpha",
                                   .ziel = &NumEditKR_Alpha,
                                   .labelName = "Label19",
                                   .label = "Winkel Alpha",
                                   .labelZiel = &Label19,
                                   .labelX = 446,
-                                  .rahmen = {.name = "Bevel32", .ziel = &Bevel32}}),
+                                  .rahmen = {.name = "Bevel32"},
+                                  .rahmenZiel = &Bevel32}),
                         zeile(2, {.feld = "NumEditKR_Sehne",
                                   .ziel = &NumEditKR_Sehne,
                                   .labelName = "Label18",
                                   .label = "Sehnenlänge s",
                                   .labelZiel = &Label18,
                                   .labelX = 440,
-                                  .rahmen = {.name = "Bevel33", .ziel = &Bevel33}}),
+                                  .rahmen = {.name = "Bevel33"},
+                                  .rahmenZiel = &Bevel33}),
                         zeile(3, {.feld = "NumEditKR_Bogen",
                                   .ziel = &NumEditKR_Bogen,
                                   .labelName = "Label17",
                                   .label = "Bogenmaß b",
                                   .labelZiel = &Label17,
                                   .labelX = 446,
-                                  .rahmen = {.name = "Bevel34", .ziel = &Bevel34}}),
+                                  .rahmen = {.name = "Bevel34"},
+                                  .rahmenZiel = &Bevel34}),
                         // h has no Enter of its own: Enter (and every refused key) wraps the focus.
                         zeile(4, {.feld = "NumEditKR_Hoehe",
                                   .ziel = &NumEditKR_Hoehe,
@@ -110,7 +114,8 @@ void KreisabschnittSeite::seiteAnlegen()
                                   .labelZiel = &Label16,
                                   .labelX = 464,
                                   .entertaste = false,
-                                  .rahmen = {.name = "Bevel35", .ziel = &Bevel35}}),
+                                  .rahmen = {.name = "Bevel35"},
+                                  .rahmenZiel = &Bevel35}),
                     },
                     SeitenSchrift("MS Sans Serif", 13, true));
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 13);
@@ -151,8 +156,8 @@ void KreisabschnittSeite::flaechenseiteAnlegen(QWidget& seite)
         Zeichne_doppeltKAbschnitt(c, pb->width(), pb->height());
     };
 
-    f.Bevel31 = Rahmen(s, "Bevel31", 255, 72, 218, 43, false);
-    f.Bevel1 = Rahmen(s, "Bevel1", 255, 232, 218, 43, false);
+    f.Bevel31 = Rahmen(s, {.name = "Bevel31", .x = 255, .y = 72, .w = 218, .h = 43});
+    f.Bevel1 = Rahmen(s, {.name = "Bevel1", .x = 255, .y = 232, .w = 218, .h = 43});
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 13);

@@ -83,7 +83,7 @@ void KoerperSeite::Anlegen()
         z.rahmen.y = ZeileOben[i];
         z.rahmen.w = RahmenBreite;
         z.rahmen.h = RahmenHoehe;
-        z.rahmen.ziel = &rahmen_[i];
+        z.rahmenZiel = &rahmen_[i];
         return z;
     };
     // Extra row i of the two below the figure: a result, created disabled and always
@@ -103,7 +103,7 @@ void KoerperSeite::Anlegen()
         z.rahmen.y = ExtraOben[i];
         z.rahmen.w = RahmenBreite;
         z.rahmen.h = RahmenHoehe;
-        z.rahmen.ziel = &extraRahmen_[i];
+        z.rahmenZiel = &extraRahmen_[i];
         return z;
     };
     // The rows in their order: six inputs, then the two extra results.

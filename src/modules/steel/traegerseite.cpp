@@ -79,7 +79,7 @@ void TraegerSeite::seiteAnlegen()
     QWidget* s = seite_;
 
     // The frame of the weight per metre, under its label.
-    BevelKG = Rahmen(s, "BevelKG", 376, 24, 241, 41, false);
+    BevelKG = Rahmen(s, {.name = "BevelKG", .x = 376, .y = 24, .w = 241, .h = 41});
 
     LabelUeberschrift =
         Ueberschrift(s, "LabelUeberschrift", "Bitte suchen Sie Ihren Stahlträger aus !", 41, 2);
