@@ -83,6 +83,7 @@ int messen(int argc, char** argv, const QString& ordner)
         m[QStringLiteral("fenster")] = alsJson(f.size());
         m[QStringLiteral("client")] = alsJson(f.centralWidget()->geometry());
         m[QStringLiteral("werkzeugknopf")] = alsJson(f.SpeedButton(ModusVieleck)->geometry());
+        m[QStringLiteral("module")] = int(f.ModulReihe().size());
         if (TForm2* f2 = TForm2::instanz())
             m[QStringLiteral("form2")] = alsJson(f2->size());
 
@@ -353,7 +354,9 @@ void HochaufloesungTest::fensterUndKnoepfe()
     QCOMPARE(m[QStringLiteral("skalierung")].toDouble(), 1.0);
     QCOMPARE(m[QStringLiteral("maximiert")].toBool(), maximiert);
     // The layout is the 100 % layout in logical pixels.
-    QCOMPARE(rechteck(m[QStringLiteral("client")]).size(), QSize(632, 434));
+    // 632 wide for nineteen modules, a button wider for each beyond them.
+    const int module = m[QStringLiteral("module")].toInt();
+    QCOMPARE(rechteck(m[QStringLiteral("client")]).size(), QSize(632 + 28 * std::max(0, module - 19), 434));
     QCOMPARE(rechteck(m[QStringLiteral("werkzeugknopf")]), QRect(2, 3, 28, 28));
     QCOMPARE(groesse(m[QStringLiteral("form2")]), QSize(500, 400));
     if (fensterWie100)
