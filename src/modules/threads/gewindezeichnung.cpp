@@ -128,17 +128,16 @@ void Werte(Canvas& c, const Blatt& b, const GewindeFigur& f)
     StiftSetzen(c, clBlack, 1);
     SchriftSetzen(c, "Arial", b.papier ? 11 : 9);
     c.font.fett = true;
-    b.Text(c, GewindeX0, 104, "Gewinde " + f.name);
+    b.Text(c, GewindeX0, 100, "Gewinde " + f.name);
     c.font.fett = false;
-    const std::string zeilen[] = {
-        "P = " + zahl(f.werte.P),   "H = " + zahl(f.werte.H),   "d = " + zahl(f.werte.d),
-        "d2 = " + zahl(f.werte.d2), "d3 = " + zahl(f.werte.d3),
-    };
-    int y = 122;
-    for (const std::string& z : zeilen) {
-        b.Text(c, GewindeX0, y, z);
-        y += 15;
-    }
+    // Two columns: P and H, d and d2, d3.
+    const std::string links[] = {"P = " + zahl(f.werte.P), "d = " + zahl(f.werte.d),
+                                 "d3 = " + zahl(f.werte.d3)};
+    const std::string rechts[] = {"H = " + zahl(f.werte.H), "d2 = " + zahl(f.werte.d2)};
+    for (int i = 0; i < 3; ++i)
+        b.Text(c, GewindeX0, 118 + 16 * i, links[i]);
+    for (int i = 0; i < 2; ++i)
+        b.Text(c, GewindeX0 + 92, 118 + 16 * i, rechts[i]);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct GewindeFigur {
 
 // The sketch's design size in pixels: the paint box on the page.
 inline constexpr int GewindeSkizzeBreite = 190;
-inline constexpr int GewindeSkizzeHoehe = 200;
+inline constexpr int GewindeSkizzeHoehe = 180;
 
 // The points of the profile in design pixels (y down): the line of d and the
 // start of the profile; the rest follows from them.
