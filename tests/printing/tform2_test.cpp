@@ -343,7 +343,7 @@ private slots:
         env->klick(form2->ButtonDruck_Help);
         QVERIFY(HilfeFenster());
         QVERIFY(HilfeFenster()->source().toString().contains(QStringLiteral("drucken.html")));
-        QCOMPARE(HilfeKontext(form2), 21);
+        QCOMPARE(HilfeKontext(form2), HilfeKontextDrucken);
     }
 
     // The form's other role: the page book visible, the print controls hidden,

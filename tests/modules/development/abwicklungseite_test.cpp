@@ -14,6 +14,7 @@
 #include "drawing/aufzeichnung.h"
 #include "drawing/paintbox.h"
 #include "modules/development/abwicklungseite.h"
+#include "modules/development/modus.h"
 #include "shell/hilfe.h"
 #include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
