@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 
 void ModulAnmelden_threads(TForm1& form)
 {
-#if __has_include("shell/modulbeschreibung.h")
     form.ModulAnmelden(
         {
             .modus = ModusGewinde,
@@ -24,7 +23,4 @@ void ModulAnmelden_threads(TForm1& form)
             .hilfe = u"gewinde.html"_s,
         },
         std::make_unique<GewindeSeite>(form));
-#else
-    form.ModulAnmelden(ModusGewinde, std::make_unique<GewindeSeite>(form));
-#endif
 }

@@ -1,18 +1,20 @@
 #include "modules/threads/symbole.h"
 
-#include <QPainter>
-#include <QPolygonF>
+#include <vector>
+
+#include "shell/modulbeschreibung.h"
+#include "shell/symbolhilfen.h"
 
 void ZeichneSymbolGewinde(QPainter& p)
 {
-    // The head and the shank in the pen the window gives (navy, 1.5).
+    // The head and the shank of a bolt from the side, in the window's navy pen.
     p.drawRect(QRectF(2.5, 6.5, 5, 9));
     p.drawLine(QPointF(7.5, 8.5), QPointF(19.5, 8.5));
     p.drawLine(QPointF(7.5, 13.5), QPointF(19.5, 13.5));
     p.drawLine(QPointF(19.5, 8.5), QPointF(19.5, 13.5));
-    // The thread: a zigzag above and below the shank, red.
+    // The thread, emphasised: the teeth above and below the shank.
     QPen rot = p.pen();
-    rot.setColor(QColor(192, 0, 0));
+    rot.setColor(Symbol::Rot);
     rot.setWidthF(1.2);
     p.setPen(rot);
     QPolygonF oben, unten;
@@ -23,4 +25,9 @@ void ZeichneSymbolGewinde(QPainter& p)
     }
     p.drawPolyline(oben);
     p.drawPolyline(unten);
+}
+
+void ModulSymbole_threads(std::vector<SymbolMaler>& t)
+{
+    t.push_back(&ZeichneSymbolGewinde);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The tool-bar picture of the threads.
+// The tool-bar pictures of the modules of this folder (shell/modulbeschreibung.h).
 class QPainter;
-
-// A bolt from the side: its shank and, emphasised, the teeth of its thread.
+// A bolt from the side: its head and shank, and, emphasised, the teeth of its thread.
 void ZeichneSymbolGewinde(QPainter& p);
