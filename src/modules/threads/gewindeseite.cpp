@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <string>
 
 #include "drawing/paintbox.h"
@@ -119,11 +120,6 @@ void GewindeSeite::seiteAnlegen()
     PaintBoxGewinde->setAccessibleName(u"Skizze des Gewindeprofils"_s);
     PaintBoxGewinde->OnPaint = [this](Canvas& c) { PaintBoxGewindePaint(c); };
 
-    MemoGewinde = Seitenbau::Liste(s, "MemoGewinde", u"Werte des Gewindes"_s);
-    MemoGewinde->setGeometry(180, 218, GewindeSkizzeBreite, 159);
-    MemoGewinde->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    MemoGewinde->setFont(SeitenSchrift("Arial", 11));
-
     // The ten values: read-only, reached with Tab, rounded as every result.
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 12);
@@ -159,6 +155,14 @@ void GewindeSeite::seiteAnlegen()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setGeometry(LabelLinks, y, LabelBreite, 31);
     }
+    // The lines after the fields in the tab order. They carry the clipboard's
+    // separator: made afresh when another one is chosen.
+    MemoGewinde = Seitenbau::Liste(s, "MemoGewinde", u"Werte des Gewindes"_s);
+    MemoGewinde->setGeometry(180, 218, GewindeSkizzeBreite, 159);
+    MemoGewinde->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MemoGewinde->setFont(SeitenSchrift("Arial", 11));
+    for (QAction* trenner : {form_.KommaAlsDezi, form_.PunktAlsDezi})
+        connect(trenner, &QAction::triggered, this, [this] { zeilenFuellen(); });
 }
 
 // --- module frame ---
@@ -216,7 +220,13 @@ void GewindeSeite::zeigen()
 
 void GewindeSeite::zeilenFuellen()
 {
-    ListeFuellen(MemoGewinde, Gewinde_Zeilen(zustand_, maske_.toStdString(), Dezimaltrenner));
+    // Lines that stay as they are keep their selection.
+    QStringList zeilen;
+    for (const std::string& z : Gewinde_Zeilen(zustand_, maske_.toStdString(), Dezimaltrenner))
+        zeilen << QString::fromStdString(z);
+    const QString text = zeilen.join(QLatin1Char('\n'));
+    if (MemoGewinde->toPlainText() != text)
+        MemoGewinde->setPlainText(text);
 }
 
 // --- sketch and paper ---
@@ -243,8 +253,8 @@ void GewindeSeite::Zeichnen(Canvas& c, const Papier* papier)
 
 std::optional<DruckPlan> GewindeSeite::Druck() const
 {
-    // The labels of the page, each centred in its box over the value; the
-    // labels live as long as the page, the plan only points at them.
+    // The page's labels, each centred in its box over the value; the plan only
+    // points at them, so they live as long as the program.
     static const std::array<std::string, 10> labels = [] {
         std::array<std::string, 10> t;
         for (std::size_t i = 0; i < t.size(); ++i)
@@ -255,8 +265,8 @@ std::optional<DruckPlan> GewindeSeite::Druck() const
     p.labelDruck = "Gewinde";
     p.routine = "GewindeDrucken";
     for (std::size_t i = 0; i < Felder.size(); ++i) {
-        // About 1,8 mm a character in the print's label font.
-        const int breite = static_cast<int>(QString::fromStdString(labels[i]).size() * 9 / 5);
+        // About 1,6 mm a character in the labels' print font.
+        const int breite = static_cast<int>(QString::fromStdString(labels[i]).size() * 8 / 5);
         p.zeilen.push_back(
             {DruckRechts(labels[i].c_str(), 150 - breite / 2, 25 + 15 * static_cast<int>(i)), Felder[i]});
     }

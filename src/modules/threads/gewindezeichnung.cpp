@@ -116,8 +116,12 @@ void Profil(Canvas& c, const Blatt& b, const Hoehen& h)
     b.Linie(c, k2, py, k2 - 6, py - 3);
     b.Linie(c, k2, py, k2 - 6, py + 3);
     b.Text(c, (k1 + k2) / 2 - 3, py - 16, "P");
-    b.Linie(c, k2, h.apex, k2, h.basis + 1);
-    b.Text(c, k2 + 4, h.basis - 16, "H");
+    // H left of the profile, from the apex to the base of the triangles.
+    const int hx = x0 - 14;
+    b.Linie(c, hx, h.apex, hx, h.basis + 1);
+    b.Linie(c, hx - 4, h.apex, hx + 5, h.apex);
+    b.Linie(c, hx - 4, h.basis, hx + 5, h.basis);
+    b.Text(c, hx - 10, (h.apex + h.basis) / 2 - 7, "H");
     c.font.fett = false;
     b.Text(c, x0 + p - 9, yd + 4, "60°");
 }
@@ -128,16 +132,16 @@ void Werte(Canvas& c, const Blatt& b, const GewindeFigur& f)
     StiftSetzen(c, clBlack, 1);
     SchriftSetzen(c, "Arial", b.papier ? 11 : 9);
     c.font.fett = true;
-    b.Text(c, GewindeX0, 100, "Gewinde " + f.name);
+    b.Text(c, 10, 98, "Gewinde " + f.name);
     c.font.fett = false;
-    // Two columns: P and H, d and d2, d3.
-    const std::string links[] = {"P = " + zahl(f.werte.P), "d = " + zahl(f.werte.d),
-                                 "d3 = " + zahl(f.werte.d3)};
-    const std::string rechts[] = {"H = " + zahl(f.werte.H), "d2 = " + zahl(f.werte.d2)};
-    for (int i = 0; i < 3; ++i)
-        b.Text(c, GewindeX0, 118 + 16 * i, links[i]);
-    for (int i = 0; i < 2; ++i)
-        b.Text(c, GewindeX0 + 92, 118 + 16 * i, rechts[i]);
+    const std::string zeilen[] = {"P = " + zahl(f.werte.P), "H = " + zahl(f.werte.H),
+                                  "d = " + zahl(f.werte.d), "d2 = " + zahl(f.werte.d2),
+                                  "d3 = " + zahl(f.werte.d3)};
+    int y = 113;
+    for (const std::string& z : zeilen) {
+        b.Text(c, 10, y, z);
+        y += 13;
+    }
 }
 
 } // namespace

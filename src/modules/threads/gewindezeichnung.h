@@ -23,7 +23,7 @@ inline constexpr int GewindeSkizzeHoehe = 180;
 
 // The points of the profile in design pixels (y down): the line of d and the
 // start of the profile; the rest follows from them.
-inline constexpr int GewindeX0 = 10;
+inline constexpr int GewindeX0 = 26;
 inline constexpr int GewindeYd = 44;
 inline constexpr int GewindeTeilung = 64; // one pitch
 

@@ -213,7 +213,7 @@ TEST_F(GewindeZeichnungTest, AufPapierNichtsGeloeschtNichtsRotInMillimetern)
     EXPECT_TRUE(krone);
     const Zeichenschritt* name = a.text("Gewinde M8");
     ASSERT_NE(name, nullptr);
-    EXPECT_NEAR(name->p[1] / papier.pixelProMmY, 20 + 100 * 0.45, 0.2);
+    EXPECT_NEAR(name->p[1] / papier.pixelProMmY, 20 + 98 * 0.45, 0.2);
     // With no size chosen the paper stays blank.
     EXPECT_TRUE(Zeichne(GewindeFigur{}, &papier).schritte.empty());
 }
