@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <cmath>
 
@@ -150,6 +151,14 @@ void GewindeSeiteTest::auswahl()
     QCOMPARE(env.fokusName(), u"ListBoxGewindeart"_s);
     // F1 shows the module's own page.
     QCOMPARE(HilfeKontext(env.fokus()), HilfeKontextVon(ModusGewinde));
+    env.taste(Qt::Key_F1);
+    QVERIFY(HilfeFenster() && HilfeFenster()->isVisible());
+    QCOMPARE(HilfeFenster()->source().toString(), u"qrc:/help/gewinde.html"_s);
+    QCOMPARE(HilfeFenster()->documentTitle(), u"Gewinde"_s);
+    QVERIFY(HilfeFenster()->toPlainText().contains(u"nicht berechnet"_s));
+    HilfeFenster()->window()->close();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(f.AllesMakieren1->isVisible());
 
     QCOMPARE(env.feld<QLabel>("LabelUeberschrift")->text(), u"Bitte wählen Sie Ihr Gewinde aus !"_s);
