@@ -475,6 +475,13 @@ void GewindeSeiteTest::bilder()
     TestUmgebung env;
     env.auswaehlen(ModusGewinde);
     QVERIFY(BildSpeichern(env.form(), ordner, u"gewinde-start"_s));
+    // The tool-bar button, twelve times its size.
+    QVERIFY(env.form()
+                .SpeedButton(ModusGewinde)
+                ->grab()
+                .toImage()
+                .scaled(28 * 12, 28 * 12)
+                .save(ordner + u"/knopf-gewinde.png"_s));
     const struct {
         const char* ablauf;
         const char* name;
