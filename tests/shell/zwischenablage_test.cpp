@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "modules/conversions/modus.h"
 #include "numedit/zahltext.h"
 #include "support/testumgebung.h"
 #include "ui/feldsperre.h"
@@ -21,7 +22,7 @@ namespace {
 // A field of our own on a page no module uses in these tests.
 TNumEdit* testFeld(TestUmgebung& env)
 {
-    env.auswaehlen(18);
+    env.auswaehlen(ModusEinheiten);
     auto* f = new TNumEdit(env.form().Seite(QStringLiteral("Einheiten")));
     f->setObjectName(QStringLiteral("TestFeld"));
     f->setKommastellen(3);
