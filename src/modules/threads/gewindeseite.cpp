@@ -129,10 +129,11 @@ void GewindeSeite::seiteAnlegen()
         const int y = ZeileOben + ZeileAbstand * static_cast<int>(i);
         zeilen_.Anlegen(s,
                         {{
-                            .feld = &Felder[i],
-                            .name = Zeilennamen[i].feld,
+                            .feld = Zeilennamen[i].feld,
+                            .ziel = &Felder[i],
                             .labelName = Zeilennamen[i].label,
                             .label = label.c_str(),
+                            .labelZiel = &Labels[i],
                             .labelX = LabelLinks,
                             .labelY = y,
                             .x = FeldLinks,
@@ -140,11 +141,10 @@ void GewindeSeite::seiteAnlegen()
                             .w = FeldBreite,
                             .h = 23,
                             .maxLaenge = 23,
-                            .kommastellen = 3,
+                            .stellen = 3,
                             .entertaste = true,
                             .gespeichert = &(zustand_.Werte.*f.Wert),
                             .sperre = false,
-                            .labelZiel = &Labels[i],
                         }},
                         feldSchrift);
         Felder[i]->setReadOnly(true);
@@ -268,7 +268,8 @@ std::optional<DruckPlan> GewindeSeite::Druck() const
         // About 1,6 mm a character in the labels' print font.
         const int breite = static_cast<int>(QString::fromStdString(labels[i]).size() * 8 / 5);
         p.zeilen.push_back(
-            {DruckRechts(labels[i].c_str(), 150 - breite / 2, 25 + 15 * static_cast<int>(i)), Felder[i]});
+            {.zeile = {.label = labels[i], .labelX = 150 - breite / 2, .oben = 25 + 15 * static_cast<int>(i)},
+             .feld = Felder[i]});
     }
     return p;
 }
