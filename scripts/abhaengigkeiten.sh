@@ -4,7 +4,7 @@ set -euo pipefail
 pakete=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
         libgtest-dev googletest libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils
         libdxflib-dev qt6-translations-l10n librsvg2-bin gzip
-        desktop-file-utils appstream python3-ezdxf dpkg-dev file)
+        desktop-file-utils appstream python3-ezdxf dpkg-dev file lintian devscripts)
 if [ "${1:-}" = "--gui" ]; then
     pakete+=(xvfb xauth)
 fi

@@ -5,6 +5,7 @@
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
 #include "shell/sprache.h"
+#include "shell/symbole.h"
 #include "shell/tbtnbottomdlg.h"
 #include "shell/tform1.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Mensura 4.0"));
     // The desktop entry the window belongs to (the dock's icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.mensura.MensuraPro"));
+    // Its icon on every window, for the task bars that show the window's own.
+    QApplication::setWindowIcon(ProgrammSymbol());
     // Qt's own dialogs in German when the regional settings are German.
     QtUebersetzungSetzen(QLocale());
 

@@ -1,5 +1,6 @@
 #include "shell/symbole.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -318,6 +319,22 @@ QPixmap StartBild()
         QPixmapCache::insert(schluessel, bild);
     }
     return bild;
+}
+
+QIcon ProgrammSymbol()
+{
+    // :/symbole/48x48/de.mensura.MensuraPro.png and so on (cmake/programmsymbol.cmake).
+    QIcon symbol;
+    const QDir ordner(QStringLiteral(":/symbole"));
+    for (const QString& groesse : ordner.entryList(QDir::Dirs)) {
+        const int kante = groesse.section(QLatin1Char('x'), 0, 0).toInt();
+        if (kante <= 0)
+            continue;
+        const QDir bilder(ordner.filePath(groesse));
+        for (const QString& datei : bilder.entryList({QStringLiteral("*.png")}, QDir::Files))
+            symbol.addFile(bilder.filePath(datei), QSize(kante, kante));
+    }
+    return symbol;
 }
 
 QByteArray RohBild(const QImage& bild)
