@@ -51,6 +51,10 @@ elif ! gzip -dc "$changelog" | sed -n 1p | grep -q '^mensura ([0-9.]*) '; then
     falsch "changelog.gz beginnt nicht mit dem Eintrag einer Version"
 fi
 [ -f "$usr/share/lintian/overrides/mensura" ] || falsch "die lintian-Overrides fehlen"
+# The help's contents page tells where the licence and the copyright are installed.
+inhalt="$(dirname "$0")/../../help/index.html"
+grep -q "/usr/share/doc/mensura/copyright" "$inhalt" || falsch "help/index.html nennt das copyright nicht"
+grep -q "/usr/share/common-licenses/GPL-3" "$inhalt" || falsch "help/index.html nennt den Lizenztext nicht"
 
 # Only what belongs to the program is installed.
 fremd=$(cd "$usr" && find . -type f | grep -v -E '^\./(bin/mensura|share/(applications|metainfo|icons|man|doc/mensura|lintian/overrides)/)' || true)

@@ -16,13 +16,13 @@ befund=$(lintian -I -E --pedantic "$deb" 2>"$fehler")
 rc=$?
 # A tag shown is a finding; lintian's own notes (N:) are not.
 tags=$(printf '%s\n' "$befund" | grep -E '^[A-Z]: ' | grep -v '^N: ')
-if [ $rc -ge 2 ] || { [ $rc -ne 0 ] && [ -z "$tags" ]; }; then
-    echo "FEHLER: lintian endete mit $rc"
-    cat "$fehler"
-    exit 1
-fi
 if [ -n "$tags" ]; then
     printf '%s\n' "$tags"
+    exit 1
+fi
+if [ $rc -ne 0 ]; then
+    echo "FEHLER: lintian endete mit $rc"
+    cat "$fehler"
     exit 1
 fi
 echo "lintian: nichts gefunden"
