@@ -56,9 +56,24 @@ void SymboleTest::fensterSymbol()
     for (const QSize& s : symbol.availableSizes()) {
         QCOMPARE(s.width(), s.height());
         groessen << s.width();
-        // Each size drawn at that size, and something drawn: not all transparent.
+        // Each size is the picture the package installs for it, and something is drawn.
         const QImage bild = symbol.pixmap(s, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString datei =
+            QStringLiteral(MENSURA_SYMBOLORDNER "/%1x%1/de.mensura.MensuraPro.png").arg(s.width());
+        const QImage installiert = QImage(datei).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!installiert.isNull(), qPrintable(datei));
         QCOMPARE(bild.size(), s);
+        // Premultiplied and back: a colour may move by one step where the icon is translucent.
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                const QRgb a = bild.pixel(x, y), b = installiert.pixel(x, y);
+                const bool gleich =
+                    qAbs(qAlpha(a) - qAlpha(b)) == 0 &&
+                    (qAlpha(a) == 0 || (qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 &&
+                                        qAbs(qBlue(a) - qBlue(b)) <= 2));
+                if (!gleich)
+                    QFAIL(qPrintable(QStringLiteral("%1 px: differs at %2,%3").arg(s.width()).arg(x).arg(y)));
+            }
         bool gemalt = false;
         for (int y = 0; y < bild.height() && !gemalt; ++y)
             for (int x = 0; x < bild.width() && !gemalt; ++x)
