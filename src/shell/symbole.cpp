@@ -323,9 +323,9 @@ QPixmap StartBild()
 
 namespace {
 // The program's icon from the pictures the build decoded, each copied when it is asked
-// for and not kept: the window system takes each size once per window. (A QIcon of PNG files would look for
-// icon engine and image format plugins and decode the files; that costs the start-up more than the rest of
-// the icon.)
+// for and not kept: the window system takes each size once per window. (A QIcon of PNG
+// files would look for icon engine and image format plugins and decode the files; that
+// costs the start-up more than the rest of the icon.)
 class Programmsymbol : public QIconEngine {
 public:
     struct Groesse {
@@ -340,7 +340,6 @@ public:
         p->drawPixmap(rect, pixmap(rect.size() * skala, mode, state));
     }
 
-    // The smallest size that covers the one asked for, else the largest.
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const Groesse* g = passend(size);
@@ -370,16 +369,13 @@ public:
     QIconEngine* clone() const override { return new Programmsymbol(*this); }
 
 private:
+    // The smallest size that covers the one asked for, else the largest.
     const Groesse* passend(const QSize& size) const
     {
-        const Groesse* best = nullptr;
-        for (const Groesse& g : groessen_) {
-            const bool deckt = g.kante >= size.width() && g.kante >= size.height();
-            if (!best || (deckt && (best->kante < size.width() || g.kante < best->kante)) ||
-                (!deckt && best->kante < g.kante && best->kante < size.width()))
-                best = &g;
-        }
-        return best;
+        for (const Groesse& g : groessen_)
+            if (g.kante >= size.width() && g.kante >= size.height())
+                return &g;
+        return groessen_.isEmpty() ? nullptr : &groessen_.constLast();
     }
 
     QList<Groesse> groessen_; // by size, the smallest first
