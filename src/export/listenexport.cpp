@@ -47,7 +47,7 @@ std::string dxfPruefen(const std::string& pfad)
     ein.seekg(laenge - ende);
     ein.read(schluss.data(), ende);
     if (!ein || schluss.find("EOF") == std::string::npos)
-        return "Die Datei wurde nicht vollständig geschrieben (ist der Datenträger voll?).";
+        return UnvollstaendigGrund(pfad, "Die Datei wurde nicht vollständig geschrieben.");
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -86,6 +87,14 @@ std::string SchreibGrund(int fehler)
     default:
         return "Die Datei konnte nicht geschrieben werden (Systemfehler " + std::to_string(fehler) + ").";
     }
+}
+
+std::string UnvollstaendigGrund(const std::string& pfad, const std::string& sonst)
+{
+    struct statvfs v {};
+    if (::statvfs(ordnerVon(pfad).c_str(), &v) == 0 && v.f_bavail == 0)
+        return SchreibGrund(ENOSPC);
+    return sonst;
 }
 
 Zieldatei::Zieldatei(const std::string& pfad)

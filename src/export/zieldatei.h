@@ -48,5 +48,9 @@ private:
 // Both steps at once. Empty on success, else the reason.
 std::string ZielSchreiben(const std::string& pfad, std::string_view inhalt);
 
+// The reason for a file that a writer without error reports (the PDF engine,
+// dxflib) left incomplete: no room on its disk, else sonst.
+std::string UnvollstaendigGrund(const std::string& pfad, const std::string& sonst);
+
 // The German reason for a system error number.
 std::string SchreibGrund(int fehler);

@@ -5,21 +5,13 @@
 #include <charconv>
 #include <fstream>
 
-#include <sys/statvfs.h>
-
 #include "export/zieldatei.h"
 
 namespace {
 
-// A file cut short on a disk that has no room left: that is the reason to name.
 std::string unvollstaendig(const std::string& pfad)
 {
-    const std::size_t s = pfad.find_last_of('/');
-    const std::string ordner = s == std::string::npos ? "." : s == 0 ? "/" : pfad.substr(0, s);
-    struct statvfs v {};
-    if (::statvfs(ordner.c_str(), &v) == 0 && v.f_bavail == 0)
-        return SchreibGrund(ENOSPC);
-    return "Die Druckdatei wurde nicht vollständig geschrieben.";
+    return UnvollstaendigGrund(pfad, "Die Druckdatei wurde nicht vollständig geschrieben.");
 }
 
 } // namespace
@@ -31,8 +23,7 @@ std::string PdfPruefen(const std::string& pfad)
         return SchreibGrund(errno ? errno : EIO);
     const std::streamoff laenge = ein.tellg();
     if (laenge <= 0) {
-        const std::string grund = unvollstaendig(pfad);
-        return grund == SchreibGrund(ENOSPC) ? grund : "Die Druckdatei ist leer geblieben.";
+        return UnvollstaendigGrund(pfad, "Die Druckdatei ist leer geblieben.");
     }
     const std::streamoff n = std::min<std::streamoff>(laenge, 1024);
     std::string schluss(static_cast<std::size_t>(n), '\0');
