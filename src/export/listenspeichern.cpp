@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "export/cncdialog.h"
 #include "export/listenexport.h"
 #include "shell/modul.h"
 #include "shell/tform1.h"
@@ -112,6 +113,11 @@ void ListenMenueAnbringen(TForm1& form, QWidget* memo)
         for (QAction* a : {form.ListeCsv1, form.ListeDxf1}) {
             a->setEnabled(vorhanden);
             menu->addAction(a);
+        }
+        if (CncAngeboten(form)) {
+            form.CncProgramm1->setVisible(true);
+            form.CncProgramm1->setEnabled(vorhanden && CncMoeglich(form));
+            menu->addAction(form.CncProgramm1);
         }
         menu->exec(text->viewport()->mapToGlobal(wo));
     });

@@ -27,6 +27,8 @@ QString seiteFuer(int kontext)
         return QStringLiteral("qrc:/help/modul%1.html").arg(kontext);
     if (kontext == 21)
         return QStringLiteral("qrc:/help/drucken.html");
+    if (kontext == 22)
+        return QStringLiteral("qrc:/help/cnc-programm.html");
     return QStringLiteral("qrc:/help/index.html");
 }
 

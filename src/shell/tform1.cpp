@@ -23,6 +23,7 @@
 
 #include "drawing/druckziel.h"
 #include "drawing/schriften.h"
+#include "export/cncdialog.h"
 #include "export/listenspeichern.h"
 #include "numedit/zahltext.h"
 #include "shell/formfarben.h"
@@ -378,16 +379,21 @@ void TForm1::menusAnlegen()
     // Saving the list: offered wherever "Alles Makieren" is.
     ListeCsv1 = aktion(bearbeiten, "ListeCsv1", u("Liste als CSV speichern\u2026"));
     ListeDxf1 = aktion(bearbeiten, "ListeDxf1", u("Liste als DXF speichern\u2026"));
-    for (QAction* a : {ListeCsv1, ListeDxf1})
+    CncProgramm1 = aktion(bearbeiten, "CncProgramm1", u("CNC-Programm\u2026"));
+    for (QAction* a : {ListeCsv1, ListeDxf1, CncProgramm1})
         a->setVisible(false);
     connect(AllesMakieren1, &QAction::visibleChanged, this, [this] {
         ListeCsv1->setVisible(AllesMakieren1->isVisible());
         ListeDxf1->setVisible(AllesMakieren1->isVisible());
+        CncProgramm1->setVisible(AllesMakieren1->isVisible() && CncAngeboten(*this));
     });
     connect(bearbeiten, &QMenu::aboutToShow, this, [this] {
         ListeCsv1->setEnabled(ListeVorhanden(*this));
         ListeDxf1->setEnabled(ListeVorhanden(*this));
+        CncProgramm1->setVisible(AllesMakieren1->isVisible() && CncAngeboten(*this));
+        CncProgramm1->setEnabled(ListeVorhanden(*this) && CncMoeglich(*this));
     });
+    connect(CncProgramm1, &QAction::triggered, this, [this] { CncProgrammZeigen(*this); });
     connect(ListeCsv1, &QAction::triggered, this, [this] { ListeSpeichern(*this, Listenformat::Csv); });
     connect(ListeDxf1, &QAction::triggered, this, [this] { ListeSpeichern(*this, Listenformat::Dxf); });
     Kopieren1 = aktion(bearbeiten, "Kopieren1", u("&Kopieren\tStrg+C"));

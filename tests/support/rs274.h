@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -114,8 +115,10 @@ inline Lauf Lesen(const std::string& ordner, const std::string& programm, int we
         std::ofstream(dir + "/tool.tbl") << zeile;
         std::ofstream(dir + "/empty.var");
     }
-    const std::string befehl = "cd '" + dir + "' && LD_LIBRARY_PATH='" + ordner + "/usr/lib:" + ordner +
-                               "/usr/lib/x86_64-linux-gnu' '" + ordner +
+    // HOME: the interpreter keeps its tool table in $HOME/.tool.mmap, which
+    // runs side by side must not share.
+    const std::string befehl = "cd '" + dir + "' && HOME='" + dir + "' LD_LIBRARY_PATH='" + ordner +
+                               "/usr/lib:" + ordner + "/usr/lib/x86_64-linux-gnu' '" + ordner +
                                "/usr/bin/rs274' -t tool.tbl -v empty.var -g program.ngc 2>fehler.txt";
     if (FILE* p = popen(befehl.c_str(), "r")) {
         char puffer[65536];
@@ -131,9 +134,8 @@ inline Lauf Lesen(const std::string& ordner, const std::string& programm, int we
         s << f.rdbuf();
         l.fehler = s.str();
     }
-    for (const char* datei : {"/program.ngc", "/tool.tbl", "/empty.var", "/fehler.txt"})
-        std::remove((dir + datei).c_str());
-    rmdir(dir.c_str());
+    std::error_code weg;
+    std::filesystem::remove_all(dir, weg);
     l.bewegungen = Zerlegen(l.ausgabe);
     return l;
 }
