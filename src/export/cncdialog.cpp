@@ -147,7 +147,14 @@ CncDialog::CncDialog(const CncVorlage& vorlage, QWidget* parent) : QDialog(paren
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     SilberPalette(this);
+    // Disabled captions in grey, readable on silver.
+    QPalette pal = palette();
+    for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, rolle, QColor(128, 128, 128));
+    setPalette(pal);
     SetzeHilfeKontext(this, CncHilfeKontext);
+    // The controls report their first values while they are built: nothing is computed yet.
+    fuellen_ = true;
     aufbauen();
     werteZeigen(CncGemerkteWerte());
     neuBerechnen();

@@ -6,7 +6,7 @@
 #include "export/cnc.h"
 
 // Pixels kept free around the figure.
-inline constexpr int CncVorschauRand = 16;
+inline constexpr int CncVorschauRand = 24;
 // Numbers stand at least this far apart; between them the holes go without.
 inline constexpr int CncVorschauNummernAbstand = 18;
 
