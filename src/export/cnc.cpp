@@ -480,11 +480,23 @@ void fraesen(Schreiber& s, CncBahn& bahn, const CncVorlage& v, const CncParamete
     s.aufzeichnen(true);
 }
 
+// The values as the program writes them (three places): the checks and the
+// program see what the controller will read.
+CncParameter gerundet(CncParameter p)
+{
+    for (double* x : {&p.durchmesser, &p.vorschub, &p.eintauchvorschub, &p.sicherheit, &p.rueckzug, &p.tiefe,
+                      &p.zustellung, &p.verweilzeit, &p.steigung})
+        if (std::isfinite(*x) && std::fabs(*x) < 1e15)
+            *x = rund3(*x);
+    return p;
+}
+
 } // namespace
 
 std::string CncZahl(double x)
 {
-    char puffer[64];
+    // Room for every double (the checks keep the program's values far below).
+    char puffer[400];
     auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 3);
     if (fehler != std::errc())
         return "0.000";
@@ -564,8 +576,9 @@ std::string CncFuerInterpreter(const std::string& text)
     return aus;
 }
 
-std::string CncPruefen(const CncVorlage& v, const CncParameter& p)
+std::string CncPruefen(const CncVorlage& v, const CncParameter& ungerundet)
 {
+    const CncParameter p = gerundet(ungerundet);
     const bool kontur = IstKontur(p.bearbeitung);
     const bool peck = p.bearbeitung == Bearbeitung::G83 || p.bearbeitung == Bearbeitung::G73;
     const bool gewinde = p.bearbeitung == Bearbeitung::G84;
@@ -604,6 +617,8 @@ std::string CncPruefen(const CncVorlage& v, const CncParameter& p)
         return "Die Tiefe Z einer Kontur muss unter der Werkstückoberfläche (Z 0) liegen.";
     if ((peck || kontur) && !(p.zustellung > 0))
         return "Die Zustellung Q muss größer als 0 sein.";
+    if ((peck || kontur) && !(p.zustellung <= grenze))
+        return "Die Zustellung Q darf höchstens 99999 mm sein.";
     if (peck && schritte(p.rueckzug, p.tiefe, p.zustellung) > CncHoechstZustellungen)
         return "Mit dieser Zustellung Q wären es mehr als 100 Zustellungen je Loch: bitte Q größer wählen.";
     if (kontur && schritte(std::min(0.0, p.rueckzug), p.tiefe, p.zustellung) > CncHoechstZustellungen)
@@ -653,8 +668,9 @@ std::string CncPruefen(const CncVorlage& v, const CncParameter& p)
     return {};
 }
 
-CncProgramm CncProgrammErzeugen(const CncVorlage& v, const CncParameter& p)
+CncProgramm CncProgrammErzeugen(const CncVorlage& v, const CncParameter& ungerundet)
 {
+    const CncParameter p = gerundet(ungerundet);
     CncProgramm ergebnis;
     ergebnis.fehler = CncPruefen(v, p);
     if (!ergebnis.fehler.empty())

@@ -258,6 +258,7 @@ void CncDialog::aufbauen()
     Text->setObjectName(QStringLiteral("CncText"));
     Text->setAccessibleName(QStringLiteral("Programm"));
     Text->setReadOnly(true);
+    Text->setUndoRedoEnabled(false);
     Text->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     textTitel->setBuddy(Text);
