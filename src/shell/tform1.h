@@ -130,7 +130,9 @@ public:
     QAction* AllesMakieren1 = nullptr;
     QAction* ListeCsv1 = nullptr; // "Liste als CSV speichern…", shown with "Alles Makieren"
     QAction* ListeDxf1 = nullptr; // "Liste als DXF speichern…"
+
     QAction* CncProgramm1 = nullptr; // "CNC-Programm…", beside them where the module offers it
+
     QAction* Drucken1 = nullptr;
     QAction* ProgrammBeenden1 = nullptr;
     QAction* Umkreis1 = nullptr;
