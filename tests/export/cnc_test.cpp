@@ -164,6 +164,8 @@ TEST_P(Bohrungen, VomInterpreterGelesen)
     }
     EXPECT_NEAR(tiefste, p.tiefe, 1e-3);
     EXPECT_NEAR(hoechste, p.sicherheit, 1e-3);
+    // The work offset G55 is the interpreter's second coordinate system.
+    EXPECT_NE(lauf.ausgabe.find("SET_G5X_OFFSET(2,"), std::string::npos);
 
     // The holes: where a feed reaches the depth.
     std::vector<Bewegung> boden;
