@@ -26,8 +26,8 @@ double ListenWert(double wert, const Koordinatenliste& liste);
 
 std::string CsvText(const Koordinatenliste& liste);
 
-// Both write beside the target first and put the finished file in its place,
-// so that a failure leaves an existing file as it was. Throw Exportfehler.
+// Both write through the program's one writer (export/zieldatei.h): a failure
+// leaves an existing file as it was. Throw Exportfehler with the reason.
 void CsvSchreiben(const Koordinatenliste& liste, const std::string& pfad);
 void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad);
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "export/cncdialog.h"
 #include "export/listenexport.h"
 #include "ui/meldungen.h"
 
@@ -84,24 +85,29 @@ void ListeSpeichern(QWidget* eltern, const std::optional<Koordinatenliste>& list
     }
 }
 
-void ListenMenueAnbringen(QWidget* memo, const QList<QAction*>& speichern, std::function<bool()> vorhanden)
+void ListenMenueAnbringen(QWidget* memo, const QList<QAction*>& speichern, std::function<bool()> vorhanden,
+                          std::function<QList<QAction*>()> weitere)
 {
     auto* text = qobject_cast<QPlainTextEdit*>(memo);
     if (!text)
         return;
     text->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(text, &QWidget::customContextMenuRequested, text,
-                     [speichern, vorhanden = std::move(vorhanden), text](const QPoint& wo) {
-                         std::unique_ptr<QMenu> menu(text->createStandardContextMenu(wo));
-                         menu->setObjectName(QStringLiteral("ListenMenue"));
-                         menu->addSeparator();
-                         const bool da = vorhanden && vorhanden();
-                         for (QAction* a : speichern) {
-                             a->setEnabled(da);
-                             menu->addAction(a);
-                         }
-                         menu->exec(text->viewport()->mapToGlobal(wo));
-                     });
+    QObject::connect(
+        text, &QWidget::customContextMenuRequested, text,
+        [speichern, vorhanden = std::move(vorhanden), weitere = std::move(weitere), text](const QPoint& wo) {
+            std::unique_ptr<QMenu> menu(text->createStandardContextMenu(wo));
+            menu->setObjectName(QStringLiteral("ListenMenue"));
+            menu->addSeparator();
+            const bool da = vorhanden && vorhanden();
+            for (QAction* a : speichern) {
+                a->setEnabled(da);
+                menu->addAction(a);
+            }
+            if (weitere)
+                for (QAction* a : weitere())
+                    menu->addAction(a);
+            menu->exec(text->viewport()->mapToGlobal(wo));
+        });
 }
 
 void SetzeDateiwahl(std::function<QString(Listenformat, const QString&)> wahl)

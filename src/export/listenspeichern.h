@@ -20,8 +20,10 @@ bool ListeVorhanden(const std::optional<Koordinatenliste>& liste);
 // over eltern) and writes the list; nothing when there is no list to save.
 void ListeSpeichern(QWidget* eltern, const std::optional<Koordinatenliste>& liste, Listenformat format);
 // Gives a coordinate list its context menu: the usual items, then the save items,
-// enabled when vorhanden() says there is a list to save.
-void ListenMenueAnbringen(QWidget* memo, const QList<QAction*>& speichern, std::function<bool()> vorhanden);
+// enabled when vorhanden() says there is a list to save, then the items weitere()
+// gives as the caller has set them up (none when it is empty).
+void ListenMenueAnbringen(QWidget* memo, const QList<QAction*>& speichern, std::function<bool()> vorhanden,
+                          std::function<QList<QAction*>()> weitere = {});
 
 // Tests: chooses the file instead of the dialog (an empty name: cancelled);
 // an empty function brings the dialog back.

@@ -1,79 +1,53 @@
 #include "printing/druckdatei.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <fstream>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "export/zieldatei.h"
 
 namespace {
 
-std::string Grund(int fehler)
+std::string unvollstaendig(const std::string& pfad)
 {
-    switch (fehler) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return "Der Datenträger ist voll.";
-    case EISDIR:
-        return "Unter diesem Namen steht ein Ordner.";
-    case ENOENT:
-    case ENOTDIR:
-        return "Den Ordner für diese Datei gibt es nicht.";
-    case EACCES:
-    case EPERM:
-        return "Der Zugriff auf die Datei ist nicht erlaubt.";
-    case EROFS:
-        return "Der Datenträger ist schreibgeschützt.";
-    case ENAMETOOLONG:
-        return "Der Name der Datei ist zu lang.";
-    default:
-        return "Die Datei konnte nicht geschrieben werden (Fehler " + std::to_string(fehler) + ").";
-    }
+    return UnvollstaendigGrund(pfad, "Die Druckdatei wurde nicht vollständig geschrieben.");
 }
 
 } // namespace
 
-std::string DruckDateiSchreiben(const std::string& pfad, std::string_view inhalt)
+std::string PdfPruefen(const std::string& pfad)
 {
-    if (pfad.empty())
-        return "Es ist keine Datei angegeben.";
-    struct stat st {};
-    if (::stat(pfad.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return Grund(EISDIR);
-        if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return "Die Datei ist schreibgeschützt.";
+    std::ifstream ein(pfad, std::ios::binary | std::ios::ate);
+    if (!ein)
+        return SchreibGrund(errno ? errno : EIO);
+    const std::streamoff laenge = ein.tellg();
+    if (laenge <= 0) {
+        return UnvollstaendigGrund(pfad, "Die Druckdatei ist leer geblieben.");
     }
-    int fd;
-    do
-        fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return Grund(errno);
-
-    const bool regulaer = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    int fehler = 0;
-    std::size_t geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            fehler = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    // A full disk may only show when the data reach it.
-    if (fehler == 0 && regulaer && ::fsync(fd) != 0 && errno != EINVAL)
-        fehler = errno;
-    if (::close(fd) != 0 && fehler == 0 && errno != EINTR)
-        fehler = errno;
-    if (fehler == 0)
-        return {};
-    if (regulaer)
-        ::unlink(pfad.c_str());
-    return Grund(fehler);
+    const std::streamoff n = std::min<std::streamoff>(laenge, 1024);
+    std::string schluss(static_cast<std::size_t>(n), '\0');
+    ein.seekg(laenge - n);
+    ein.read(schluss.data(), n);
+    if (!ein)
+        return unvollstaendig(pfad);
+    // ... "startxref" LF offset LF "%%EOF" [LF]
+    const std::size_t eof = schluss.rfind("%%EOF");
+    const std::size_t start = schluss.rfind("startxref");
+    if (eof == std::string::npos || start == std::string::npos || start > eof ||
+        schluss.find_first_not_of("\r\n", eof + 5) != std::string::npos)
+        return unvollstaendig(pfad);
+    std::size_t z = schluss.find_first_not_of(" \r\n", start + 9);
+    long long versatz = -1;
+    if (z != std::string::npos)
+        std::from_chars(schluss.data() + z, schluss.data() + schluss.size(), versatz);
+    if (versatz <= 0 || versatz + 4 > laenge)
+        return unvollstaendig(pfad);
+    char xref[4] = {};
+    ein.clear();
+    ein.seekg(versatz);
+    ein.read(xref, 4);
+    if (!ein || std::string_view(xref, 4) != "xref")
+        return unvollstaendig(pfad);
+    return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -15,12 +16,12 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <exception>
 
 #include "drawing/papier.h"
 #include "drawing/schriften.h"
+#include "export/dateischreiber.h"
 #include "printing/druckdatei.h"
 #include "printing/druckerseiten.h"
 #include "printing/druckplan.h"
@@ -370,39 +371,43 @@ bool TForm2::Drucken()
         return false;
     }
     std::unique_ptr<QPrinter> pdfDrucker;
-    QPrinter* p = &auftragsDrucker(pdfDrucker);
-    // A print into a file goes into a temporary file first, and the finished file
-    // is then written to its place: a place that cannot take it (a folder, a
-    // missing folder, a write-protected file, a full disk) is named to the user
-    // instead of the print counting as done.
-    const QString ziel = p->outputFormat() == QPrinter::PdfFormat ? p->outputFileName() : QString();
-    QTemporaryDir zwischen;
-    const bool ueberZwischendatei = !ziel.isEmpty() && zwischen.isValid();
-    const QString zwischendatei = zwischen.filePath(QStringLiteral("druck.pdf"));
-    if (ueberZwischendatei)
-        p->setOutputFileName(zwischendatei);
-    p->setDocName(QString::fromLatin1(JobTitel));
-    bool ok;
-    {
-        DruckerSeiten seiten(*p);
-        ok = druckAuftrag(seiten, DruckZiel());
+    QPrinter& p = auftragsDrucker(pdfDrucker);
+    p.setDocName(QString::fromLatin1(JobTitel));
+    const bool ok = inDateiOderDrucker(p, [&] {
+        DruckerSeiten seiten(p);
+        return druckAuftrag(seiten, DruckZiel());
+    });
+    p.setDocName(QString());
+    return ok;
+}
+
+bool TForm2::inDateiOderDrucker(QPrinter& p, const std::function<bool()>& auftrag)
+{
+    // A print into a file goes through the program's file writer: the job writes
+    // a temporary file beside the target, which takes the target's place only
+    // when it is complete. A place that cannot take the file (a folder, a
+    // device, a missing or read-only folder, a write-protected file, a full
+    // disk) is named to the user instead of the print counting as done, and
+    // the file that stood there stays as it was.
+    const QString ziel = p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString();
+    if (ziel.isEmpty())
+        return auftrag();
+    SichereDatei datei(ziel);
+    QString meldung = datei.Fehler();
+    if (meldung.isEmpty()) {
+        p.setOutputFileName(datei.Zwischendatei());
+        const bool ok = auftrag();
+        p.setOutputFileName(ziel);
+        if (!ok)
+            return false;
+        meldung = datei.Abschliessen([](const QString& zwischen) {
+            return QString::fromStdString(PdfPruefen(QFile::encodeName(zwischen).toStdString()));
+        });
+        if (meldung.isEmpty())
+            return true;
     }
-    p->setDocName(QString());
-    if (!ueberZwischendatei)
-        return ok;
-    p->setOutputFileName(ziel);
-    if (!ok)
-        return false;
-    QFile datei(zwischendatei);
-    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    const std::string grund = inhalt.isEmpty()
-                                  ? std::string("Die Druckdatei ist leer geblieben.")
-                                  : DruckDateiSchreiben(QFile::encodeName(ziel).toStdString(),
-                                                        std::string_view(inhalt.constData(), inhalt.size()));
-    if (grund.empty())
-        return true;
-    Fehlermeldung(QStringLiteral("ACHTUNG!\n\rDer Druck konnte nicht gespeichert werden.\n\rDatei: ") + ziel +
-                  QStringLiteral("\n\r") + QString::fromStdString(grund));
+    Fehlermeldung(QStringLiteral("ACHTUNG!\n\rDer Druck konnte nicht gespeichert werden.\n\rDatei: ") +
+                  meldung);
     return false;
 }
 
@@ -430,11 +435,10 @@ bool TForm2::ZusatzDrucken()
     }
     p.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
     p.setDocName(QString::fromLatin1(JobTitel));
-    bool ok = false;
-    {
+    const bool ok = inDateiOderDrucker(p, [&] {
         DruckerSeiten seiten(p);
-        ok = auftragMelden([&] { return DruckAuftragSeiten(seiten, z.seiten); }, DruckZiel());
-    }
+        return auftragMelden([&] { return DruckAuftragSeiten(seiten, z.seiten); }, DruckZiel());
+    });
     p.setDocName(QString());
     // The next job of the dialog prints as the printer was set up.
     p.setPageOrientation(vorher);

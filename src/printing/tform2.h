@@ -103,6 +103,8 @@ private:
     // The printer of the next job: the chosen or default one, or a PDF printer
     // made into pdf (always under MENSURA_PRINT_PDF).
     QPrinter& auftragsDrucker(std::unique_ptr<QPrinter>& pdf);
+    // Runs the job on p; into a PDF file through the program's file writer.
+    bool inDateiOderDrucker(QPrinter& p, const std::function<bool()>& auftrag);
     // What the second print command says for the sheets of the next job.
     ZusatzStand zusatzStand(const ZusatzDruck& z);
 

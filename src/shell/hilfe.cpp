@@ -50,7 +50,8 @@ QString modulListe()
 {
     QString liste = QStringLiteral("<ul>");
     for (const HilfeSeite& s : angemeldet())
-        liste += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(s.datei, s.titel.toHtmlEscaped());
+        if (!s.titel.isEmpty())
+            liste += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(s.datei, s.titel.toHtmlEscaped());
     return liste + QStringLiteral("</ul>");
 }
 

@@ -10,7 +10,8 @@ class QByteArray;
 class QString;
 
 // The shell's own contexts. Each module's is HilfeKontextVon(its number), 2 to 1000
-// (shell/modulbeschreibung.h), and its page is registered with it.
+// (shell/modulbeschreibung.h), and its page is registered with it; the program's
+// dialogs take theirs above 1000.
 inline constexpr int HilfeKontextBenutzen = 0;   // how to use help
 inline constexpr int HilfeKontextInhalt = 1;     // the contents
 inline constexpr int HilfeKontextDrucken = 1001; // the print dialog
@@ -18,7 +19,8 @@ inline constexpr int HilfeKontextDrucken = 1001; // the print dialog
 void SetzeHilfeKontext(QWidget* w, int kontext);
 int HilfeKontext(const QWidget* w); // the nearest context up the parent chain; 1 when none
 // The page of a context (a file under help/) and its title in the contents' list of
-// modules, in the order registered; false (and nothing changed) when the context is taken.
+// modules, in the order registered (an empty title: not in that list); false (and
+// nothing changed) for the shell's own contexts.
 bool HilfeSeiteAnmelden(int kontext, const QString& datei, const QString& titel);
 // A page's text as the help shows and searches it (the contents with its list of modules).
 QString HilfeSeitenText(const QString& datei, const QByteArray& html);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "export/cnc.h"
 #include "export/koordinatenliste.h"
 #include "printing/druckplan.h"
 #include "shell/modulbeschreibung.h"
@@ -48,6 +49,9 @@ public:
     // The points of that list as it shows them now, for "Liste als CSV/DXF
     // speichern"; nullopt: no list is shown.
     virtual std::optional<Koordinatenliste> Liste() const { return std::nullopt; }
+    // The points of that list for "CNC-Programm…": nullopt when the module
+    // offers no CNC program; a value without points while no list is shown.
+    virtual std::optional<CncVorlage> CncDaten() const { return std::nullopt; }
 
     // The rounding to ten places is offered while the module is active.
     virtual bool ZehnStellen() const { return false; }

@@ -22,6 +22,7 @@
 #include <cstdlib>
 
 #include "drawing/schriften.h"
+#include "export/cncdialog.h"
 #include "export/listenspeichern.h"
 #include "numedit/zahltext.h"
 #include "shell/formfarben.h"
@@ -232,13 +233,24 @@ Modul* TForm1::ModulBereit(int modus)
     seiteAnlegen(*Beschreibung(modus));
     m->Anlegen();
     if (QWidget* memo = m->Memo())
-        ListenMenueAnbringen(memo, {ListeCsv1, ListeDxf1},
-                             [this] { return ListeVorhanden(aktiveListe(*this)); });
+        ListenMenueAnbringen(
+            memo, {ListeCsv1, ListeDxf1}, [this] { return ListeVorhanden(aktiveListe(*this)); },
+            [this] {
+                CncVorbereiten();
+                return CncProgramm1->isVisible() ? QList<QAction*>{CncProgramm1} : QList<QAction*>{};
+            });
     // A page made after the rounding was changed takes its places; its fields are empty.
     if (rundungAngewandt_)
         m->RundungAnwenden(rundungsMaske_, rundungsStellen_, false);
     m->Vorbereiten();
     return m;
+}
+
+void TForm1::CncVorbereiten()
+{
+    // Offered by the module (beside a list shown), possible while it has its list.
+    CncProgramm1->setVisible(AllesMakieren1->isVisible() && CncAngeboten(AktivesModul()));
+    CncProgramm1->setEnabled(ListeVorhanden(aktiveListe(*this)) && CncMoeglich(AktivesModul()));
 }
 
 void TForm1::AlleSeitenAnlegen()
@@ -331,16 +343,20 @@ void TForm1::menusAnlegen()
     // Saving the list: offered wherever "Alles Makieren" is.
     ListeCsv1 = aktion(bearbeiten, "ListeCsv1", u("Liste als CSV speichern\u2026"));
     ListeDxf1 = aktion(bearbeiten, "ListeDxf1", u("Liste als DXF speichern\u2026"));
-    for (QAction* a : {ListeCsv1, ListeDxf1})
+    CncProgramm1 = aktion(bearbeiten, "CncProgramm1", u("CNC-Programm\u2026"));
+    for (QAction* a : {ListeCsv1, ListeDxf1, CncProgramm1})
         a->setVisible(false);
     connect(AllesMakieren1, &QAction::visibleChanged, this, [this] {
         ListeCsv1->setVisible(AllesMakieren1->isVisible());
         ListeDxf1->setVisible(AllesMakieren1->isVisible());
+        CncProgramm1->setVisible(AllesMakieren1->isVisible() && CncAngeboten(AktivesModul()));
     });
     connect(bearbeiten, &QMenu::aboutToShow, this, [this] {
         ListeCsv1->setEnabled(ListeVorhanden(aktiveListe(*this)));
         ListeDxf1->setEnabled(ListeVorhanden(aktiveListe(*this)));
+        CncVorbereiten();
     });
+    connect(CncProgramm1, &QAction::triggered, this, [this] { CncProgrammZeigen(this, AktivesModul()); });
     connect(ListeCsv1, &QAction::triggered, this,
             [this] { ListeSpeichern(this, aktiveListe(*this), Listenformat::Csv); });
     connect(ListeDxf1, &QAction::triggered, this,

@@ -129,6 +129,9 @@ public:
     QAction* AllesMakieren1 = nullptr;
     QAction* ListeCsv1 = nullptr; // "Liste als CSV speichern…", shown with "Alles Makieren"
     QAction* ListeDxf1 = nullptr; // "Liste als DXF speichern…"
+
+    QAction* CncProgramm1 = nullptr; // "CNC-Programm…", beside them where the module offers it
+
     QAction* Drucken1 = nullptr;
     QAction* ProgrammBeenden1 = nullptr;
     QAction* Umkreis1 = nullptr;
@@ -159,7 +162,9 @@ private:
     void FensterPlatzieren();  // at the position kept (brought onto a screen), else centred
     void startbildVorbereiten();
     void FormResize();
-    void fensterMassSetzen(); // fixed at the size of its contents
+    void fensterMassSetzen();
+    void CncVorbereiten(); // "CNC-Programm…" shown and enabled as the active module offers it // fixed at the
+                           // size of its contents
     bool anmeldenAblehnen(const QString& text);
     void knopfAnlegen(const ModulBeschreibung& b);
     void werkzeugleisteAusrichten();

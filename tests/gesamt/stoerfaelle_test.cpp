@@ -65,9 +65,12 @@ void StoerfaelleTest::druckZiel_data()
     QTest::newRow("a file") << "kreis.pdf" << QString();
     QTest::newRow("a folder") << "ordner" << QStringLiteral("Unter diesem Namen steht ein Ordner.");
     QTest::newRow("a missing folder")
-        << "fehlt/kreis.pdf" << QStringLiteral("Den Ordner für diese Datei gibt es nicht.");
+        << "fehlt/kreis.pdf" << QStringLiteral("Der Ordner ist nicht vorhanden.");
     QTest::newRow("a write-protected file") << "alt.pdf" << QStringLiteral("Die Datei ist schreibgeschützt.");
-    QTest::newRow("a full disk") << "/dev/full" << QStringLiteral("Der Datenträger ist voll.");
+    QTest::newRow("a device")
+        << "/dev/full"
+        << QStringLiteral(
+               "Unter diesem Namen steht keine gewöhnliche Datei (ein Gerät oder eine Verbindung).");
 }
 
 // The circle D = 100 printed to the place: a clear message naming the file and

@@ -70,6 +70,14 @@ std::optional<Koordinatenliste> LochkreisSeite::Liste() const
     return liste_;
 }
 
+std::optional<CncVorlage> LochkreisSeite::CncDaten() const
+{
+    CncVorlage v = cnc_;
+    if (!ListeGezeigt(Memo_GL))
+        v.punkte.clear();
+    return v;
+}
+
 std::optional<DruckPlan> LochkreisSeite::Druck() const
 {
     const bool mitListe = ListeGezeigt(Memo_GL);
@@ -431,6 +439,8 @@ void LochkreisSeite::Lochkreis_Liste()
             ListeFuellen(Memo_GL, zeilen);
             liste_ = {::Lochkreis_Punkte(n, chi, D, Xm, Ym), maske,      Dezimaltrenner, Kontur::Bohrungen,
                       LochDurchmesserDerZeichnung(D),        "Lochkreis"};
+            cnc_ = {"Lochkreis",   D,    static_cast<int>(liste_.punkte.size()), chi, Xm, Ym,
+                    liste_.punkte, false};
         }
     } catch (const Rechenfehler&) {
         // A value too large for a point (the list is built in doubles): no list, a beep.

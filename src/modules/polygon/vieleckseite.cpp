@@ -72,6 +72,14 @@ std::optional<Koordinatenliste> VieleckSeite::Liste() const
     return liste_;
 }
 
+std::optional<CncVorlage> VieleckSeite::CncDaten() const
+{
+    CncVorlage v = cnc_;
+    if (!ListeGezeigt(Memo1))
+        v.punkte.clear();
+    return v;
+}
+
 std::optional<DruckPlan> VieleckSeite::Druck() const
 {
     const bool mitListe = ListeGezeigt(Memo1);
@@ -480,6 +488,8 @@ void VieleckSeite::Vieleck_Liste()
                       Kontur::GeschlossenerZug,
                       0,
                       "Vieleck"};
+            cnc_ = {"Regelmäßiges Vieleck", D,   static_cast<int>(liste_.punkte.size()), chi, Xm, Ym,
+                    liste_.punkte,          true};
         }
     } catch (const Rechenfehler&) {
         // A value too large for a point (the list is built in doubles): no list, a beep.

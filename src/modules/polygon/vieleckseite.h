@@ -39,6 +39,7 @@ public:
     std::optional<DruckPlan> Druck() const override;
     QWidget* Memo() const override;
     std::optional<Koordinatenliste> Liste() const override;
+    std::optional<CncVorlage> CncDaten() const override;
 
     // --- module frame and calculation ---
     void SpdVieleckClick();
@@ -105,5 +106,6 @@ private:
     VieleckZustand zustand_;
     FeldZeilen zeilen_;
     Koordinatenliste liste_; // the points of the list the memo shows
+    CncVorlage cnc_;         // the same points with the values they were listed from
     std::unique_ptr<ListenBuch> buch_;
 };
