@@ -226,6 +226,13 @@ AbzwLochpunkt AbzwLoch(const AbzwMasse& m, long double theta)
     return Geometrie(m).Loch(SinCosRad(theta));
 }
 
+AbzwLochpunkt AbzwAchspunkt(const AbzwMasse& m)
+{
+    const Geometrie g(m);
+    const long double q = std::clamp(g.e / g.R, -1.0L, 1.0L);
+    return {g.R * std::asin(q), g.Hoehe(g.e) / g.sb * g.cb};
+}
+
 AbzwKennwerte AbzwKennwerteBerechnen(const AbzwMasse& m)
 {
     const Geometrie g(m);

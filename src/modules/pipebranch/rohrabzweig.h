@@ -104,6 +104,10 @@ struct AbzwLochpunkt {
 };
 AbzwLochpunkt AbzwLoch(const AbzwMasse& m, long double theta);
 
+// Where the branch axis pierces the main pipe's outer surface, as a hole point:
+// the mark that places the hole template.
+AbzwLochpunkt AbzwAchspunkt(const AbzwMasse& m);
+
 // The extremes over the whole circle, to far below 0.0001 mm.
 struct AbzwKennwerte {
     long double wMin = 0, wMax = 0; // of the wall's cut
