@@ -17,8 +17,6 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int ModusRohrabzweig = 20;
-
 // Limits of the count of points, and the count an empty field gets.
 inline constexpr int AbzwTeilungMin = 6;
 inline constexpr int AbzwTeilungMax = 400;
