@@ -313,7 +313,7 @@ void ModullisteTest::zweiTestmoduleNachDenNeunzehn()
             : qobject_cast<QMenu*>(f.Drucken1->associatedObjects().first())->actions();
     const qsizetype i98 = optionen.indexOf(f.MenuItem(98));
     QVERIFY(i98 > 0);
-    QCOMPARE(optionen.at(i98 - 1), f.MenuItem(ModusGradMinute));
+    QCOMPARE(optionen.at(i98 - 1), f.MenuItem(f.ModulReihe().at(std::size_t(n) - 1)));
     QCOMPARE(optionen.at(i98 + 1), f.MenuItem(99));
     QVERIFY(optionen.at(i98 + 2)->isSeparator());
     QCOMPARE(optionen.at(i98 + 3), f.Drucken1);

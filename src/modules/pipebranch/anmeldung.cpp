@@ -3,11 +3,8 @@
 
 #include "modules/pipebranch/modus.h"
 #include "modules/pipebranch/rohrabzweigseite.h"
-#include "shell/tform1.h"
-
-#if __has_include("shell/modulbeschreibung.h")
 #include "modules/pipebranch/symbole.h"
-#include "shell/modulbeschreibung.h"
+#include "shell/tform1.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +24,3 @@ void ModulAnmelden_pipebranch(TForm1& form)
         },
         std::make_unique<RohrabzweigSeite>(form));
 }
-#else
-void ModulAnmelden_pipebranch(TForm1&) {}
-#endif

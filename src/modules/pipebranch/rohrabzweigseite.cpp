@@ -95,7 +95,7 @@ void RohrabzweigSeite::seiteAnlegen()
 {
     seite_ = form_.Seite(SeiteName);
     QWidget* s = seite_;
-    SetzeHilfeKontext(s, ModusRohrabzweig + 1);
+    SetzeHilfeKontext(s, HilfeKontextVon(ModusRohrabzweig));
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont times = SeitenSchrift("Times New Roman", 13);
@@ -283,12 +283,12 @@ void RohrabzweigSeite::SpeedRohrabzweigClick()
     NotebookRohrabzweig->setCurrentWidget(eingabe_);
     form_.TitelSetzen(SeiteName);
     form_.LaufzeitKnopf(QStringLiteral("Button_Schablone_Abzw"), QStringLiteral("&Schablone"), 113, 33, 8,
-                        348, 1, [this] { Button_Schablone_AbzwClick(); });
+                        348, [this] { Button_Schablone_AbzwClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_Text_Abzw"), QStringLiteral("&Text anzeigen"), 113, 33, 136,
-                        348, 1, [this] { Button_Text_AbzwClick(); });
+                        348, [this] { Button_Text_AbzwClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_Grafik_Abzw"), QStringLiteral("&Werte eingeben"), 113, 33, 264,
-                        348, 1, [this] { Button_Grafik_AbzwClick(); });
-    form_.LaufzeitKnopf(QStringLiteral("Button_Neu_Abzw"), QStringLiteral("&NEU"), 97, 33, 453, 316, 4,
+                        348, [this] { Button_Grafik_AbzwClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("Button_Neu_Abzw"), QStringLiteral("&NEU"), 97, 33, 453, 316,
                         [this] { Button_Neu_AbzwClick(); });
     form_.AuswahlAbschliessen(ModusRohrabzweig);
     NumEdit_Abzw_Teilung->setKommastellen(0);
