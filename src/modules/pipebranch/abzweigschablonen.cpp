@@ -73,7 +73,7 @@ Vollschablone LochSchablone(const AbzwMasse& m)
     s.hilfslinien.push_back({{au, s.unten}, {au, s.oben}});
     s.marken.push_back({{au - 5, as}, {au + 5, as}});
     s.marken.push_back({{au, as - 5}, {au, as + 5}});
-    s.texte.push_back({s.links + 1, 4, "Scheitellinie des Hauptrohrs"});
+    s.texte.push_back({s.links + 1, 4, "Scheitel"});
     s.texte.push_back({au + 1, s.oben - 1, "Achse des Abzweigs"});
     s.texte.push_back({s.links + 1, s.unten + 4, "quer: längs des Hauptrohrs, hoch: um das Hauptrohr"});
     return s;

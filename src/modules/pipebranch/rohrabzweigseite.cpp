@@ -113,114 +113,29 @@ void RohrabzweigSeite::seiteAnlegen()
     Rahmen(e, "Bevel_Abzw_Teilung", 376, 148, 248, 44, true);
     Rahmen(e, "Bevel_Abzw_Ergebnisse", 376, 196, 248, 112, false);
     constexpr int lx = 382, fx = 510, fw = 108, fh = 22;
-    zeilen_.Anlegen(e,
-                    {
-                        {.feld = &NumEdit_Abzw_D,
-                         .name = "NumEdit_Abzw_D",
-                         .labelName = "Label_Abzw_D",
-                         .label = "Hauptrohr Außen-Ø D",
-                         .labelX = lx,
-                         .labelY = 12,
-                         .x = fx,
-                         .y = 9,
-                         .w = fw,
-                         .h = fh,
-                         .gespeichert = &zustand_.Abzw_D},
-                        {.feld = &NumEdit_Abzw_d,
-                         .name = "NumEdit_Abzw_d",
-                         .labelName = "Label_Abzw_d",
-                         .label = "Abzweig Außen-Ø d",
-                         .labelX = lx,
-                         .labelY = 39,
-                         .x = fx,
-                         .y = 36,
-                         .w = fw,
-                         .h = fh,
-                         .gespeichert = &zustand_.Abzw_d},
-                        {.feld = &NumEdit_Abzw_t,
-                         .name = "NumEdit_Abzw_t",
-                         .labelName = "Label_Abzw_t",
-                         .label = "Wandstärke t",
-                         .labelX = lx,
-                         .labelY = 66,
-                         .x = fx,
-                         .y = 63,
-                         .w = fw,
-                         .h = fh,
-                         .gespeichert = &zustand_.Abzw_t},
-                        {.feld = &NumEdit_Abzw_Beta,
-                         .name = "NumEdit_Abzw_Beta",
-                         .labelName = "Label_Abzw_Beta",
-                         .label = "Winkel Beta",
-                         .labelX = lx,
-                         .labelY = 93,
-                         .x = fx,
-                         .y = 90,
-                         .w = fw,
-                         .h = fh,
-                         .gespeichert = &zustand_.Abzw_Beta},
-                        {.feld = &NumEdit_Abzw_e,
-                         .name = "NumEdit_Abzw_e",
-                         .labelName = "Label_Abzw_e",
-                         .label = "Versatz e",
-                         .labelX = lx,
-                         .labelY = 120,
-                         .x = fx,
-                         .y = 117,
-                         .w = fw,
-                         .h = fh,
-                         .minus = true,
-                         .gespeichert = &zustand_.Abzw_e},
-                        {.feld = &NumEdit_Abzw_Umfang,
-                         .name = "NumEdit_Abzw_Umfang",
-                         .labelName = "Label_Abzw_Umfang",
-                         .label = "Umfang Abzweig",
-                         .labelX = lx,
-                         .labelY = 204,
-                         .x = fx,
-                         .y = 201,
-                         .w = fw,
-                         .h = fh,
-                         .gespeichert = &zustand_.Abzw_Umfang,
-                         .ergebnis = true},
-                        {.feld = &NumEdit_Abzw_Hoehe,
-                         .name = "NumEdit_Abzw_Hoehe",
-                         .labelName = "Label_Abzw_Hoehe",
-                         .label = "Schnitthöhe",
-                         .labelX = lx,
-                         .labelY = 231,
-                         .x = fx,
-                         .y = 228,
-                         .w = fw,
-                         .h = fh,
-                         .gespeichert = &zustand_.Abzw_Hoehe,
-                         .ergebnis = true},
-                        {.feld = &NumEdit_Abzw_LochLaenge,
-                         .name = "NumEdit_Abzw_LochLaenge",
-                         .labelName = "Label_Abzw_LochLaenge",
-                         .label = "Lochlänge",
-                         .labelX = lx,
-                         .labelY = 258,
-                         .x = fx,
-                         .y = 255,
-                         .w = fw,
-                         .h = fh,
-                         .gespeichert = &zustand_.Abzw_LochLaenge,
-                         .ergebnis = true},
-                        {.feld = &NumEdit_Abzw_LochBreite,
-                         .name = "NumEdit_Abzw_LochBreite",
-                         .labelName = "Label_Abzw_LochBreite",
-                         .label = "Lochbreite",
-                         .labelX = lx,
-                         .labelY = 285,
-                         .x = fx,
-                         .y = 282,
-                         .w = fw,
-                         .h = fh,
-                         .gespeichert = &zustand_.Abzw_LochBreite,
-                         .ergebnis = true},
-                    },
-                    feldSchrift);
+    // clang-format off
+    zeilen_.Anlegen(e, {
+        {.feld = &NumEdit_Abzw_D, .name = "NumEdit_Abzw_D", .labelName = "Label_Abzw_D", .label = "Hauptrohr Außen-Ø D",
+         .labelX = lx, .labelY = 12, .x = fx, .y = 9, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_D},
+        {.feld = &NumEdit_Abzw_d, .name = "NumEdit_Abzw_d", .labelName = "Label_Abzw_d", .label = "Abzweig Außen-Ø d",
+         .labelX = lx, .labelY = 39, .x = fx, .y = 36, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_d},
+        // Wall, angle and offset stay writable after a result: leaving one computes anew.
+        {.feld = &NumEdit_Abzw_t, .name = "NumEdit_Abzw_t", .labelName = "Label_Abzw_t", .label = "Wandstärke t",
+         .labelX = lx, .labelY = 66, .x = fx, .y = 63, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_t, .sperre = false},
+        {.feld = &NumEdit_Abzw_Beta, .name = "NumEdit_Abzw_Beta", .labelName = "Label_Abzw_Beta", .label = "Winkel Beta",
+         .labelX = lx, .labelY = 93, .x = fx, .y = 90, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_Beta, .sperre = false},
+        {.feld = &NumEdit_Abzw_e, .name = "NumEdit_Abzw_e", .labelName = "Label_Abzw_e", .label = "Versatz e",
+         .labelX = lx, .labelY = 120, .x = fx, .y = 117, .w = fw, .h = fh, .minus = true, .gespeichert = &zustand_.Abzw_e, .sperre = false},
+        {.feld = &NumEdit_Abzw_Umfang, .name = "NumEdit_Abzw_Umfang", .labelName = "Label_Abzw_Umfang", .label = "Umfang Abzweig",
+         .labelX = lx, .labelY = 204, .x = fx, .y = 201, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_Umfang, .ergebnis = true},
+        {.feld = &NumEdit_Abzw_Hoehe, .name = "NumEdit_Abzw_Hoehe", .labelName = "Label_Abzw_Hoehe", .label = "Schnitthöhe",
+         .labelX = lx, .labelY = 231, .x = fx, .y = 228, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_Hoehe, .ergebnis = true},
+        {.feld = &NumEdit_Abzw_LochLaenge, .name = "NumEdit_Abzw_LochLaenge", .labelName = "Label_Abzw_LochLaenge", .label = "Lochlänge",
+         .labelX = lx, .labelY = 258, .x = fx, .y = 255, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_LochLaenge, .ergebnis = true},
+        {.feld = &NumEdit_Abzw_LochBreite, .name = "NumEdit_Abzw_LochBreite", .labelName = "Label_Abzw_LochBreite", .label = "Lochbreite",
+         .labelX = lx, .labelY = 285, .x = fx, .y = 282, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_LochBreite, .ergebnis = true},
+    }, feldSchrift);
+    // clang-format on
     const struct {
         TNumEdit* f;
         AbzwFeld art;
@@ -321,7 +236,7 @@ AbzwEingaben RohrabzweigSeite::Eingaben() const
             wert(NumEdit_Abzw_e)};
 }
 
-void RohrabzweigSeite::Rohrabzweig_Berechnen(Canvas* leinwand)
+void RohrabzweigSeite::Rohrabzweig_Berechnen(Canvas* leinwand, bool zuNeu)
 {
     if (form_.Modus != ModusRohrabzweig)
         return;
@@ -357,7 +272,7 @@ void RohrabzweigSeite::Rohrabzweig_Berechnen(Canvas* leinwand)
     if (NumEdit_Abzw_D->Wert() > 0 && NumEdit_Abzw_Umfang->Wert() > 0) {
         if (zeigtText())
             Rohrabzweig_inMemo();
-        if (zeigtEingabe())
+        if (zeigtEingabe() && zuNeu)
             FokusAuf(form_, "Button_Neu_Abzw");
     }
 }
@@ -456,7 +371,8 @@ void RohrabzweigSeite::feldVerlassen(AbzwFeld feld)
         if (!rechnen)
             return;
     }
-    Rohrabzweig_Berechnen();
+    // After the last input the focus goes to NEU; before it, on to the next field.
+    Rohrabzweig_Berechnen(nullptr, feld == AbzwFeld::e);
 }
 
 void RohrabzweigSeite::NumEdit_Abzw_TeilungExit()
@@ -594,7 +510,7 @@ std::optional<DruckPlan> RohrabzweigSeite::Druck() const
     const Vollschablone abzweig = gueltig ? AbzweigSchablone(m) : Vollschablone{};
     const Vollschablone loch = gueltig ? LochSchablone(m) : Vollschablone{};
     ZusatzDruck z;
-    z.knopf = "Abzweig und Loch 1:1 (&Schablone)";
+    z.knopf = "&Schablonen 1:1";
     z.stand = [gueltig, abzweig, loch](double breite, double hoehe) -> ZusatzStand {
         if (!gueltig)
             return {"Für die Schablonen zuerst Hauptrohr Außen-Ø D und Abzweig Außen-Ø d eingeben.", false};

@@ -44,8 +44,9 @@ public:
     // --- module frame and calculation ---
     void SpeedRohrabzweigClick();
     // leinwand: the canvas of the paint box being painted; nullptr: the
-    // drawing, when it is shown, is painted anew.
-    void Rohrabzweig_Berechnen(Canvas* leinwand = nullptr);
+    // drawing, when it is shown, is painted anew. zuNeu: with a result shown
+    // in the input view the focus goes to NEU (not after the inputs before the last).
+    void Rohrabzweig_Berechnen(Canvas* leinwand = nullptr, bool zuNeu = true);
     void Rohrabzweig_inMemo();
 
     // --- fields ---
