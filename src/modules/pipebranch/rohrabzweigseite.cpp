@@ -222,7 +222,7 @@ void RohrabzweigSeite::Button_Neu_AbzwClick()
                         NumEdit_Abzw_Hoehe, NumEdit_Abzw_LochLaenge, NumEdit_Abzw_LochBreite})
         f->clear();
     NumEdit_Abzw_Beta->setWert(AbzwBetaStart);
-    NumEdit_Abzw_e->setWert(0);
+    NumEdit_Abzw_e->setText(QStringLiteral("0"));
     for (TNumEdit* f :
          {NumEdit_Abzw_Umfang, NumEdit_Abzw_Hoehe, NumEdit_Abzw_LochLaenge, NumEdit_Abzw_LochBreite})
         f->setEnabled(false);
@@ -371,8 +371,9 @@ void RohrabzweigSeite::feldVerlassen(AbzwFeld feld)
         if (!rechnen)
             return;
     }
-    // After the last input the focus goes to NEU; before it, on to the next field.
-    Rohrabzweig_Berechnen(nullptr, feld == AbzwFeld::e);
+    // With a result the focus goes to NEU after the last input and after D (d
+    // behind it is locked then); after d, t and Beta on to the next input.
+    Rohrabzweig_Berechnen(nullptr, feld == AbzwFeld::D || feld == AbzwFeld::e);
 }
 
 void RohrabzweigSeite::NumEdit_Abzw_TeilungExit()
