@@ -113,7 +113,8 @@ long double Kleinstes(const std::function<long double(long double)>& f)
     long double best = *std::min_element(werte, werte + K);
     for (int k = 0; k < K; ++k) {
         const long double links = werte[(k + K - 1) % K], rechts = werte[(k + 1) % K];
-        if (werte[k] <= links && werte[k] <= rechts)
+        // A local minimum (a flat stretch counts once, at its right end).
+        if (werte[k] <= links && werte[k] < rechts)
             best = std::min(best, GoldenerSchnitt(f, (k - 1) * h, (k + 1) * h));
     }
     return best;
