@@ -29,6 +29,8 @@ namespace {
 const QString SeiteName = QStringLiteral("Rohrabzweig");
 // The drawing view to the sub-page book: a page of NotebookRohrabzweig, not of the book.
 const char* const SchablonenAnsicht = "Schablone";
+// mm: the longest step along the templates' outlines in the DXF.
+constexpr double DxfSchritt = 0.5;
 
 const QString TextDurchmesserZuKlein =
     QStringLiteral("ACHTUNG!\n\rDer Durchmesser  ist zu klein.\n\rEr sollte größer wie "
@@ -296,10 +298,19 @@ void RohrabzweigSeite::Rohrabzweig_inMemo()
     Memo_Abzw->setUpdatesEnabled(false);
     ListeFuellen(Memo_Abzw, zeilen);
     Memo_Abzw->setUpdatesEnabled(true);
-    // The branch template's points, for the exports.
-    liste_ = {{}, form_.RundungsMaske().toStdString(), Dezimaltrenner, Kontur::OffenerZug, 0, "Rohrabzweig"};
+    // The branch template's points, for the exports; the DXF carries both
+    // templates at full size too, on the layers ABZWEIG and LOCH.
+    liste_ = {{}, form_.RundungsMaske().toStdString(), Dezimaltrenner, Kontur::OffenerZug, 0, "Rohrabzweig",
+              {}};
     for (const AbzwPunkt& p : punkte)
         liste_.punkte.push_back({p.X, p.Y});
+    for (const auto& [layer, kontur] : {std::pair{"ABZWEIG", AbzwAbzweigKontur(m, DxfSchritt)},
+                                        std::pair{"LOCH", AbzwLochKontur(m, DxfSchritt)}}) {
+        Koordinatenzug z{layer, {}};
+        for (std::size_t i = 0; i < kontur.x.size(); ++i)
+            z.punkte.push_back({kontur.x[i], kontur.y[i]});
+        liste_.zuege.push_back(std::move(z));
+    }
 }
 
 std::optional<Koordinatenliste> RohrabzweigSeite::Liste() const

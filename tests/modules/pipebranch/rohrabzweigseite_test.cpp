@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <cmath>
+#include <numbers>
 
 #include "drawing/aufzeichnung.h"
 #include "drawing/paintbox.h"
@@ -293,6 +295,14 @@ void RohrabzweigSeiteTest::liste()
     QVERIFY(liste);
     QCOMPARE(liste->punkte.size(), std::size_t(9));
     QCOMPARE(liste->name, std::string("Rohrabzweig"));
+    // The DXF gets both templates at full size: the cut from 0 to pi d, the hole closed.
+    QCOMPARE(liste->zuege.size(), std::size_t(2));
+    QCOMPARE(liste->zuege[0].layer, std::string("ABZWEIG"));
+    QCOMPARE(liste->zuege[0].punkte.front().x, 0.0);
+    QVERIFY(std::abs(liste->zuege[0].punkte.back().x - std::numbers::pi * 50) < 1e-9);
+    QCOMPARE(liste->zuege[1].layer, std::string("LOCH"));
+    QCOMPARE(liste->zuege[1].punkte.front().x, liste->zuege[1].punkte.back().x);
+    QCOMPARE(liste->zuege[1].punkte.front().y, liste->zuege[1].punkte.back().y);
 }
 
 void RohrabzweigSeiteTest::ansichten()
