@@ -1,13 +1,16 @@
 // Pictures of the pipe branch's figures, for looking at (not a test):
 //   rohrabzweig_figuren <folder>
-// The help sketch with each quantity in red, and the drawing view for a few sets of values.
+// The help sketch with each quantity in red, the drawing view for a few sets of values, and the
+// tool-bar picture.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 
 #include "drawing/qtcanvas.h"
 #include "modules/pipebranch/rohrabzweigzeichnung.h"
+#include "modules/pipebranch/symbole.h"
 
 namespace {
 
@@ -52,5 +55,17 @@ int main(int argc, char* argv[])
     for (const auto& f : faelle)
         Bild(ordner, QStringLiteral("ansicht_") + QString::fromLatin1(f.name), 617, 340,
              [&f](Canvas& c) { ZeichneRohrabzweig(c, f.m, 617, 340); });
+    // The tool-bar picture, eight times its size, as the window paints it.
+    QImage symbol(22 * 8, 22 * 8, QImage::Format_ARGB32);
+    symbol.fill(Qt::white);
+    {
+        QPainter p(&symbol);
+        p.scale(8, 8);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(0, 0, 128), 1.5));
+        p.setBrush(Qt::NoBrush);
+        ZeichneSymbolRohrabzweig(p);
+    }
+    symbol.save(ordner.filePath(QStringLiteral("symbol.png")));
     return 0;
 }
