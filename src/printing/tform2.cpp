@@ -19,7 +19,6 @@
 #include <QTextEdit>
 #include <exception>
 
-#include "drawing/druckziel.h"
 #include "drawing/papier.h"
 #include "drawing/schriften.h"
 #include "printing/druckdatei.h"
@@ -367,7 +366,7 @@ bool TForm2::Drucken()
 {
     const Modul* modul = form1_.AktivesModul();
     if (!modul || !modul->Druck()) {
-        // Nothing to print: only the job title is set and cleared.
+        // Nothing to print: no job is begun.
         return false;
     }
     std::unique_ptr<QPrinter> pdfDrucker;
@@ -498,11 +497,8 @@ DruckInhalt TForm2::DruckInhaltFuer(int modus, bool option,
     const std::optional<DruckPlan> plan = modul ? modul->Druck() : std::nullopt;
     if (!plan)
         return {};
-    // The figure on paper: the printer's resolution as the job has measured it, and the option.
-    auto figur = [modul, option](Canvas& c) {
-        const Papier papier{PixelProMm_X, PixelProMm_Y, option};
-        modul->Zeichnen(c, &papier);
-    };
+    // The figure on the paper the job has measured, with the option.
+    auto figur = [modul](Canvas& c, const Papier& papier) { modul->Zeichnen(c, &papier); };
     return DruckInhaltAus(*plan, figur, option, std::move(text));
 }
 

@@ -172,7 +172,7 @@ void ModullisteTest::druckGibtPapierUndOptionZurFigur()
     DruckPlan plan;
     plan.labelDruck = "Prisma";
     plan.routine = "PrismaDrucken";
-    plan.zeilen = {{DruckRechts("Länge L", 144, 25), nullptr}};
+    plan.zeilen = {{.zeile = {.label = "Länge L", .labelX = 144, .oben = 25}}};
     m.druck = plan;
     std::vector<std::pair<bool, bool>> gesehen; // (on paper, option)
     double pixelProMm = 0;

@@ -111,30 +111,30 @@ void RohrabzweigSeite::seiteAnlegen()
 
     // The input view: the inputs, the count and the results on the right.
     QWidget* e = eingabe_;
-    Rahmen(e, "Bevel_Abzw_Eingaben", 376, 4, 248, 140, false);
-    Rahmen(e, "Bevel_Abzw_Teilung", 376, 148, 248, 44, true);
-    Rahmen(e, "Bevel_Abzw_Ergebnisse", 376, 196, 248, 112, false);
+    Rahmen(e, {.name = "Bevel_Abzw_Eingaben", .x = 376, .y = 4, .w = 248, .h = 140});
+    Rahmen(e, {.name = "Bevel_Abzw_Teilung", .x = 376, .y = 148, .w = 248, .h = 44, .erhaben = true});
+    Rahmen(e, {.name = "Bevel_Abzw_Ergebnisse", .x = 376, .y = 196, .w = 248, .h = 112});
     constexpr int lx = 382, fx = 510, fw = 108, fh = 22;
     // clang-format off
     zeilen_.Anlegen(e, {
-        {.feld = &NumEdit_Abzw_D, .name = "NumEdit_Abzw_D", .labelName = "Label_Abzw_D", .label = "Hauptrohr Außen-Ø D",
+        {.feld = "NumEdit_Abzw_D", .ziel = &NumEdit_Abzw_D, .labelName = "Label_Abzw_D", .label = "Hauptrohr Außen-Ø D",
          .labelX = lx, .labelY = 12, .x = fx, .y = 9, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_D},
-        {.feld = &NumEdit_Abzw_d, .name = "NumEdit_Abzw_d", .labelName = "Label_Abzw_d", .label = "Abzweig Außen-Ø d",
+        {.feld = "NumEdit_Abzw_d", .ziel = &NumEdit_Abzw_d, .labelName = "Label_Abzw_d", .label = "Abzweig Außen-Ø d",
          .labelX = lx, .labelY = 39, .x = fx, .y = 36, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_d},
         // Wall, angle and offset stay writable after a result: leaving one computes anew.
-        {.feld = &NumEdit_Abzw_t, .name = "NumEdit_Abzw_t", .labelName = "Label_Abzw_t", .label = "Wandstärke t",
+        {.feld = "NumEdit_Abzw_t", .ziel = &NumEdit_Abzw_t, .labelName = "Label_Abzw_t", .label = "Wandstärke t",
          .labelX = lx, .labelY = 66, .x = fx, .y = 63, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_t, .sperre = false},
-        {.feld = &NumEdit_Abzw_Beta, .name = "NumEdit_Abzw_Beta", .labelName = "Label_Abzw_Beta", .label = "Winkel Beta",
+        {.feld = "NumEdit_Abzw_Beta", .ziel = &NumEdit_Abzw_Beta, .labelName = "Label_Abzw_Beta", .label = "Winkel Beta",
          .labelX = lx, .labelY = 93, .x = fx, .y = 90, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_Beta, .sperre = false},
-        {.feld = &NumEdit_Abzw_e, .name = "NumEdit_Abzw_e", .labelName = "Label_Abzw_e", .label = "Versatz e",
+        {.feld = "NumEdit_Abzw_e", .ziel = &NumEdit_Abzw_e, .labelName = "Label_Abzw_e", .label = "Versatz e",
          .labelX = lx, .labelY = 120, .x = fx, .y = 117, .w = fw, .h = fh, .minus = true, .gespeichert = &zustand_.Abzw_e, .sperre = false},
-        {.feld = &NumEdit_Abzw_Umfang, .name = "NumEdit_Abzw_Umfang", .labelName = "Label_Abzw_Umfang", .label = "Umfang Abzweig",
+        {.feld = "NumEdit_Abzw_Umfang", .ziel = &NumEdit_Abzw_Umfang, .labelName = "Label_Abzw_Umfang", .label = "Umfang Abzweig",
          .labelX = lx, .labelY = 204, .x = fx, .y = 201, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_Umfang, .ergebnis = true},
-        {.feld = &NumEdit_Abzw_Hoehe, .name = "NumEdit_Abzw_Hoehe", .labelName = "Label_Abzw_Hoehe", .label = "Schnitthöhe",
+        {.feld = "NumEdit_Abzw_Hoehe", .ziel = &NumEdit_Abzw_Hoehe, .labelName = "Label_Abzw_Hoehe", .label = "Schnitthöhe",
          .labelX = lx, .labelY = 231, .x = fx, .y = 228, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_Hoehe, .ergebnis = true},
-        {.feld = &NumEdit_Abzw_LochLaenge, .name = "NumEdit_Abzw_LochLaenge", .labelName = "Label_Abzw_LochLaenge", .label = "Lochlänge",
+        {.feld = "NumEdit_Abzw_LochLaenge", .ziel = &NumEdit_Abzw_LochLaenge, .labelName = "Label_Abzw_LochLaenge", .label = "Lochlänge",
          .labelX = lx, .labelY = 258, .x = fx, .y = 255, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_LochLaenge, .ergebnis = true},
-        {.feld = &NumEdit_Abzw_LochBreite, .name = "NumEdit_Abzw_LochBreite", .labelName = "Label_Abzw_LochBreite", .label = "Lochbreite",
+        {.feld = "NumEdit_Abzw_LochBreite", .ziel = &NumEdit_Abzw_LochBreite, .labelName = "Label_Abzw_LochBreite", .label = "Lochbreite",
          .labelX = lx, .labelY = 285, .x = fx, .y = 282, .w = fw, .h = fh, .gespeichert = &zustand_.Abzw_LochBreite, .ergebnis = true},
     }, feldSchrift);
     // clang-format on
@@ -153,8 +153,10 @@ void RohrabzweigSeite::seiteAnlegen()
     }
 
     // The count of points with its spin button.
-    NumEdit_Abzw_Teilung = Feld(e, "NumEdit_Abzw_Teilung", 540, 157, 61, 26, 3, 0, false, true,
-                                SeitenSchrift("Times New Roman", 13, true));
+    NumEdit_Abzw_Teilung = Feld(
+        e,
+        {.feld = "NumEdit_Abzw_Teilung", .x = 540, .y = 157, .w = 61, .h = 26, .maxLaenge = 3, .stellen = 0},
+        SeitenSchrift("Times New Roman", 13, true));
     NumEdit_Abzw_Teilung->setTextMargins(0, 0, 20, 0);
     Zweizeilig(e, "Label_Abzw_Teilung", "Anzahl Schnittpunkte von 6 bis 400", 380, 150, 156, 40, times,
                NumEdit_Abzw_Teilung);
@@ -501,16 +503,16 @@ std::optional<DruckPlan> RohrabzweigSeite::Druck() const
         p.erklaerung = "Die Punktliste wird mit ausgedruckt.";
     p.routine = "RohrabzweigDrucken";
     p.zeilen = {
-        {DruckRechts("Hauptrohr Außen-Ø D", 128, 25), NumEdit_Abzw_D},
-        {DruckRechts("Abzweig Außen-Ø d", 130, 37), NumEdit_Abzw_d},
-        {DruckRechts("Wandstärke t", 140, 49), NumEdit_Abzw_t},
-        {DruckRechts("Winkel Beta", 141, 61), NumEdit_Abzw_Beta},
-        {DruckRechts("Versatz e", 144, 73), NumEdit_Abzw_e},
-        {DruckRechts("Anzahl Schnittpunkte", 136, 85), NumEdit_Abzw_Teilung},
-        {DruckRechts("Umfang Abzweig", 135, 97), NumEdit_Abzw_Umfang},
-        {DruckRechts("Schnitthöhe", 141, 109), NumEdit_Abzw_Hoehe},
-        {DruckRechts("Lochlänge", 143, 121), NumEdit_Abzw_LochLaenge},
-        {DruckRechts("Lochbreite", 143, 133), NumEdit_Abzw_LochBreite},
+        {.zeile = {.label = "Hauptrohr Außen-Ø D", .labelX = 128, .oben = 25}, .feld = NumEdit_Abzw_D},
+        {.zeile = {.label = "Abzweig Außen-Ø d", .labelX = 130, .oben = 37}, .feld = NumEdit_Abzw_d},
+        {.zeile = {.label = "Wandstärke t", .labelX = 140, .oben = 49}, .feld = NumEdit_Abzw_t},
+        {.zeile = {.label = "Winkel Beta", .labelX = 141, .oben = 61}, .feld = NumEdit_Abzw_Beta},
+        {.zeile = {.label = "Versatz e", .labelX = 144, .oben = 73}, .feld = NumEdit_Abzw_e},
+        {.zeile = {.label = "Anzahl Schnittpunkte", .labelX = 136, .oben = 85}, .feld = NumEdit_Abzw_Teilung},
+        {.zeile = {.label = "Umfang Abzweig", .labelX = 135, .oben = 97}, .feld = NumEdit_Abzw_Umfang},
+        {.zeile = {.label = "Schnitthöhe", .labelX = 141, .oben = 109}, .feld = NumEdit_Abzw_Hoehe},
+        {.zeile = {.label = "Lochlänge", .labelX = 143, .oben = 121}, .feld = NumEdit_Abzw_LochLaenge},
+        {.zeile = {.label = "Lochbreite", .labelX = 143, .oben = 133}, .feld = NumEdit_Abzw_LochBreite},
     };
     p.liste = DruckListe::Immer;
     p.memo = Memo_Abzw;
@@ -538,10 +540,10 @@ std::optional<DruckPlan> RohrabzweigSeite::Druck() const
                 true};
     };
     z.quer = [abzweig, loch](double breite, double hoehe) { return BeideQuer(abzweig, loch, breite, hoehe); };
-    z.seiten = [abzweig, loch, werte = schablonenWerte()](DruckSeiten& seiten) {
-        if (!SchabloneAufBlaettern(seiten, abzweig, werte))
+    z.seiten = [abzweig, loch, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
+        if (!SchabloneAufBlaettern(seiten, papier, abzweig, werte))
             return false;
-        return seiten.neueSeite() && SchabloneAufBlaettern(seiten, loch, werte);
+        return seiten.neueSeite() && SchabloneAufBlaettern(seiten, papier, loch, werte);
     };
     p.zusatz = std::move(z);
     return p;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/canvas.h"
+#include "drawing/papier.h"
 
 namespace {
 
@@ -287,13 +288,13 @@ void SchablonenBlattZeichnen(Canvas& c, const Vollschablone& s, const BlattPlan&
               "Sonst ohne Skalierung drucken (\u201ETatsächliche Größe\u201C).");
 }
 
-bool SchabloneAufBlaettern(DruckSeiten& seiten, const Vollschablone& s, const std::string& werte)
+bool SchabloneAufBlaettern(DruckSeiten& seiten, const Papier& papier, const Vollschablone& s,
+                           const std::string& werte)
 {
     const BlattPlan p = BlaetterPlanen(s, seiten.breiteMm(), seiten.hoeheMm());
     if (!p.druckbar())
         return false;
-    const double pxX = seiten.breitePixel() / seiten.breiteMm();
-    const double pxY = seiten.hoehePixel() / seiten.hoeheMm();
+    const double pxX = papier.pixelProMmX, pxY = papier.pixelProMmY;
     const int reihen = static_cast<int>(p.reihen), spalten = static_cast<int>(p.spalten);
     for (int r = 0; r < reihen; ++r)
         for (int sp = 0; sp < spalten; ++sp) {

@@ -72,5 +72,6 @@ void SchablonenBlattZeichnen(Canvas& c, const Vollschablone& s, const BlattPlan&
                              double pixelProMmX, double pixelProMmY, const std::string& werte);
 
 // All sheets as the pages of a print job, row by row, on the device's printable
-// area. False when the device failed or nothing is printable.
-bool SchabloneAufBlaettern(DruckSeiten& seiten, const Vollschablone& s, const std::string& werte);
+// area and its paper. False when the device failed or nothing is printable.
+bool SchabloneAufBlaettern(DruckSeiten& seiten, const Papier& papier, const Vollschablone& s,
+                           const std::string& werte);
