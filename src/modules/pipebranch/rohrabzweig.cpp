@@ -304,12 +304,17 @@ std::vector<AbzwPunkt> AbzwPunkte(const AbzwMasse& m, int n)
 std::vector<std::string> Rohrabzweig_inMemo(const AbzwMasse& m, int n, std::string_view maske, char trenner,
                                             bool nummerieren)
 {
+    return AbzwZeilen(AbzwPunkte(m, n), maske, trenner, nummerieren);
+}
+
+std::vector<std::string> AbzwZeilen(const std::vector<AbzwPunkt>& punkte, std::string_view maske,
+                                    char trenner, bool nummerieren)
+{
     std::vector<std::string> zeilen;
-    const auto punkte = AbzwPunkte(m, n);
     if (punkte.empty())
         return zeilen;
     zeilen.reserve(punkte.size() + 1);
-    zeilen.push_back("Eine Abzweigschablone mit einer " + std::to_string(n) + " Teilung");
+    zeilen.push_back("Eine Abzweigschablone mit einer " + std::to_string(punkte.size()) + " Teilung");
     for (std::size_t i = 0; i < punkte.size(); ++i) {
         const AbzwPunkt& p = punkte[i];
         std::string z = nummerieren ? "N" + std::to_string(i + 1) + " " : std::string();

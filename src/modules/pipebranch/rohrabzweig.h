@@ -135,6 +135,9 @@ std::vector<AbzwPunkt> AbzwPunkte(const AbzwMasse& m, int n);
 // hold. maske: the current rounding's mask; trenner: Dezimaltrenner.
 std::vector<std::string> Rohrabzweig_inMemo(const AbzwMasse& m, int n, std::string_view maske, char trenner,
                                             bool nummerieren);
+// The same lines for stations already worked out (n of them); empty for none.
+std::vector<std::string> AbzwZeilen(const std::vector<AbzwPunkt>& punkte, std::string_view maske,
+                                    char trenner, bool nummerieren);
 
 // The outlines of the two templates in mm: the branch cut as X = r theta from
 // 0 to pi d in steps of at most schritt mm, with Y = w - min w; the hole as

@@ -288,9 +288,9 @@ void RohrabzweigSeite::Rohrabzweig_inMemo()
     std::vector<std::string> zeilen;
     std::vector<AbzwPunkt> punkte;
     try {
-        zeilen = ::Rohrabzweig_inMemo(m, n, form_.RundungsMaske().toStdString(), Dezimaltrenner,
-                                      RadioButton_Abzw_Ein->isChecked());
         punkte = AbzwPunkte(m, n);
+        zeilen = AbzwZeilen(punkte, form_.RundungsMaske().toStdString(), Dezimaltrenner,
+                            RadioButton_Abzw_Ein->isChecked());
     } catch (const Rechenfehler&) {
         Meldungen::Piep();
         return;
