@@ -16,4 +16,5 @@ set(MENSURA_FUZZ_ZIELE
     koerper_fuzz        # the six solids: read step and checker
     umrechnung_fuzz     # units of length, area and volume; degrees, minutes, seconds
     cnc_fuzz            # CNC programs of the holes and corners, read back by LinuxCNC's interpreter
+    rohrabzweig_fuzz    # pipe branch: the checks, the calculation, the list on the pipes' surfaces
 )

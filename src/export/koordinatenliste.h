@@ -17,6 +17,13 @@ enum class Kontur {
     OffenerZug,       // points of a cut line: an open polyline through them in order
 };
 
+// A drawing of its own beside a list's points: an open polyline on a named
+// layer, at full size in millimetres (not rounded to the list's places).
+struct Koordinatenzug {
+    std::string layer;
+    std::vector<Koordinatenpunkt> punkte;
+};
+
 struct Koordinatenliste {
     // The points in the order of the list, unrounded, as the list was built from them.
     std::vector<Koordinatenpunkt> punkte;
@@ -27,4 +34,7 @@ struct Koordinatenliste {
     Kontur kontur = Kontur::OffenerZug;
     double lochdurchmesser = 0; // Bohrungen: the diameter of each hole's circle
     std::string name;           // the proposed file name without extension ("Vieleck")
+    // Further drawings of the DXF beside the points and the contour (the pipe
+    // branch's templates); none for most lists. The CSV has only the points.
+    std::vector<Koordinatenzug> zuege;
 };

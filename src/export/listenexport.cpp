@@ -114,8 +114,16 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
     Ausdehnung a;
     for (const Koordinatenpunkt& p : punkte)
         a.dazu(p.x, p.y, lochRadius);
-    if (punkte.empty())
+    for (const Koordinatenzug& z : liste.zuege)
+        for (const Koordinatenpunkt& p : z.punkte)
+            a.dazu(p.x, p.y, 0);
+    if (punkte.empty() && liste.zuege.empty())
         a.dazu(0, 0, 0);
+    // The layers of the further drawings, each once, in their order.
+    std::vector<std::string> weitereLayer;
+    for (const Koordinatenzug& z : liste.zuege)
+        if (std::find(weitereLayer.begin(), weitereLayer.end(), z.layer) == weitereLayer.end())
+            weitereLayer.push_back(z.layer);
 
     ersetzen(
         pfad,
@@ -147,10 +155,12 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
             dw->tableLinetypes(1);
             dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
             dw->tableEnd();
-            dw->tableLayers(3);
+            dw->tableLayers(3 + static_cast<int>(weitereLayer.size()));
             dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
             dxf.writeLayer(*dw, DL_LayerData(DxfLayerPunkte, 0), DL_Attributes("", 5, 0, "CONTINUOUS", 1.0));
             dxf.writeLayer(*dw, DL_LayerData(DxfLayerKontur, 0), DL_Attributes("", 1, 0, "CONTINUOUS", 1.0));
+            for (const std::string& l : weitereLayer)
+                dxf.writeLayer(*dw, DL_LayerData(l, 0), DL_Attributes("", 3, 0, "CONTINUOUS", 1.0));
             dw->tableEnd();
             dw->tableStyle(1);
             dxf.writeStyle(*dw, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
@@ -188,6 +198,15 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
                     for (const Koordinatenpunkt& p : punkte)
                         dxf.writeCircle(*dw, DL_CircleData(p.x, p.y, 0.0, lochRadius), aufKontur);
                 break;
+            }
+            for (const Koordinatenzug& z : liste.zuege) {
+                if (z.punkte.size() < 2)
+                    continue;
+                const DL_Attributes aufLayer(z.layer, 256, -1, "BYLAYER", 1.0);
+                dxf.writePolyline(*dw, DL_PolylineData(static_cast<int>(z.punkte.size()), 0, 0, 0), aufLayer);
+                for (const Koordinatenpunkt& p : z.punkte)
+                    dxf.writeVertex(*dw, DL_VertexData(p.x, p.y, 0.0, 0.0));
+                dxf.writePolylineEnd(*dw);
             }
             dw->sectionEnd();
             dw->dxfEOF();

@@ -265,6 +265,36 @@ TEST_F(ExportTest, AbwicklungAlsOffenerZugDurchDieGelistetenWerte)
     }
 }
 
+// Further drawings: each an open polyline on its own layer, at full size (not
+// rounded to the list's places), inside the extents; the CSV has only the points.
+TEST_F(ExportTest, WeitereZuegeAufEigenenLayern)
+{
+    const Ordner o;
+    const std::string pfad = o.datei("zuege.dxf");
+    Koordinatenliste l = abwicklungNeunPunkte();
+    l.zuege = {{"ABZWEIG", {{0, 6.69873}, {39.2699, 0}, {78.5398, 6.69873}}},
+               {"LOCH", {{-25, 0}, {0, 26.1799}, {25, 0}, {0, -26.1799}, {-25, 0}}},
+               {"LOCH", {{-400, -3}, {-399, -3}}}};
+    DxfSchreiben(l, pfad);
+    DxfGelesen d;
+    ASSERT_TRUE(d.lesen(pfad));
+    const std::vector<std::string> layer{"0", DxfLayerPunkte, DxfLayerKontur, "ABZWEIG", "LOCH"};
+    EXPECT_EQ(d.layer, layer);
+    ASSERT_EQ(d.zuege.size(), 4u);
+    EXPECT_EQ(d.zuege[0].layer, DxfLayerKontur);
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(d.zuege[i].flags & 1, 0) << i;
+        EXPECT_EQ(d.zuege[i].layer, l.zuege[i - 1].layer) << i;
+        ASSERT_EQ(d.zuege[i].ecken.size(), l.zuege[i - 1].punkte.size()) << i;
+        for (std::size_t k = 0; k < d.zuege[i].ecken.size(); ++k) {
+            EXPECT_EQ(d.zuege[i].ecken[k].x, l.zuege[i - 1].punkte[k].x);
+            EXPECT_EQ(d.zuege[i].ecken[k].y, l.zuege[i - 1].punkte[k].y);
+        }
+    }
+    EXPECT_EQ(d.punkte.size(), 9u);
+    EXPECT_EQ(CsvText(l), CsvText(abwicklungNeunPunkte()));
+}
+
 // --- files that cannot be written ---
 
 TEST_F(ExportTest, OrdnerFehltOderNameIstOrdner)
