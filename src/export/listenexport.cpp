@@ -197,8 +197,15 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
     Ausdehnung a;
     for (const Koordinatenpunkt& p : punkte)
         a.dazu(p.x, p.y, lochRadius);
-    if (punkte.empty())
+    for (const KonturBogen& b : liste.boegen)
+        a.dazu(b.mx, b.my, b.r);
+    for (const KonturStrecke& s : liste.strecken) {
+        a.dazu(s.x1, s.y1, 0);
+        a.dazu(s.x2, s.y2, 0);
+    }
+    if (punkte.empty() && liste.boegen.empty() && liste.strecken.empty())
         a.dazu(0, 0, 0);
+    const std::string konturLayer = liste.konturLayer.empty() ? DxfLayerKontur : liste.konturLayer;
 
     ersetzen(pfad, [&](const std::string& temp) {
         DL_Dxf dxf;
@@ -231,7 +238,7 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
         dw->tableLayers(3);
         dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
         dxf.writeLayer(*dw, DL_LayerData(DxfLayerPunkte, 0), DL_Attributes("", 5, 0, "CONTINUOUS", 1.0));
-        dxf.writeLayer(*dw, DL_LayerData(DxfLayerKontur, 0), DL_Attributes("", 1, 0, "CONTINUOUS", 1.0));
+        dxf.writeLayer(*dw, DL_LayerData(konturLayer, 0), DL_Attributes("", 1, 0, "CONTINUOUS", 1.0));
         dw->tableEnd();
         dw->tableStyle(1);
         dxf.writeStyle(*dw, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
@@ -249,7 +256,7 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
 
         dw->sectionEntities();
         const DL_Attributes aufPunkte(DxfLayerPunkte, 256, -1, "BYLAYER", 1.0);
-        const DL_Attributes aufKontur(DxfLayerKontur, 256, -1, "BYLAYER", 1.0);
+        const DL_Attributes aufKontur(konturLayer, 256, -1, "BYLAYER", 1.0);
         for (const Koordinatenpunkt& p : punkte)
             dxf.writePoint(*dw, DL_PointData(p.x, p.y, 0.0), aufPunkte);
         switch (liste.kontur) {
@@ -268,6 +275,12 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
             if (lochRadius > 0)
                 for (const Koordinatenpunkt& p : punkte)
                     dxf.writeCircle(*dw, DL_CircleData(p.x, p.y, 0.0, lochRadius), aufKontur);
+            break;
+        case Kontur::Figur:
+            for (const KonturBogen& b : liste.boegen)
+                dxf.writeArc(*dw, DL_ArcData(b.mx, b.my, 0.0, b.r, b.von, b.bis), aufKontur);
+            for (const KonturStrecke& s : liste.strecken)
+                dxf.writeLine(*dw, DL_LineData(s.x1, s.y1, 0.0, s.x2, s.y2, 0.0), aufKontur);
             break;
         }
         dw->sectionEnd();

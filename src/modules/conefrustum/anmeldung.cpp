@@ -1,0 +1,3 @@
+#include "shell/tform1.h"
+
+void ModulAnmelden_conefrustum(TForm1&) {}
