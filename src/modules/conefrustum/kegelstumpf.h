@@ -14,8 +14,6 @@
 
 #include "export/koordinatenliste.h"
 
-inline constexpr int ModusKegelstumpf = 21;
-
 // Limits of the count of stations.
 inline constexpr int KegelTeilungMin = 6;
 inline constexpr int KegelTeilungMax = 400;
