@@ -34,6 +34,28 @@ long double Cos(long double psi)
 
 } // namespace
 
+std::string KegelMeldung(KegelPruefung p)
+{
+    switch (p) {
+    case KegelPruefung::KleinNichtKleiner:
+        return "ACHTUNG!\n\rDer kleine Durchmesser muss kleiner als der große sein !\n\rBitte einen neuen "
+               "Wert "
+               "eingeben !";
+    case KegelPruefung::Zylinder:
+        return "ACHTUNG!\n\rDer kleine Durchmesser muss kleiner als der große sein !\n\rSind beide gleich, "
+               "ist "
+               "es ein Zylinder: bitte die \"Zylinderabwicklung\" nehmen.";
+    case KegelPruefung::MantelZuKurz:
+        return "ACHTUNG!\n\rDie Mantellinie ist zu kurz !\n\rBitte einen neuen Wert eingeben !";
+    case KegelPruefung::BlechZuDick:
+        return "ACHTUNG!\n\rDie Blechdicke ist zu groß !\n\rBitte einen neuen Wert eingeben !";
+    case KegelPruefung::Gut:
+    case KegelPruefung::Leeren:
+        break;
+    }
+    return {};
+}
+
 KegelPruefung KegelFeldPruefen(KegelFeld feld, const KegelEingabe& e)
 {
     if (feld == KegelFeld::D && e.D && *e.D == 0)

@@ -41,6 +41,9 @@ enum class KegelPruefung {
     MantelZuKurz,      // H = 0, s = 0 or s <= (D - d) / 2
     BlechZuDick,       // t >= d, or t >= D for the full cone
 };
+// The message of a refusal (empty for Gut and Leeren): caption "Fehlermeldung", stop icon.
+std::string KegelMeldung(KegelPruefung p);
+
 // The checks that join the left field with the others; a check runs only when
 // all its fields are given, so the fields may be filled in any order.
 KegelPruefung KegelFeldPruefen(KegelFeld feld, const KegelEingabe& e);

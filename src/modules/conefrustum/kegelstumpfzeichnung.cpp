@@ -70,7 +70,7 @@ void ZeichneKegelMuster(Canvas& c, const Kegelstumpf& k, int n, int breite, int 
     Linie(c, X(0), Y(links.YA), X(0), Y(k.R));
     SchriftSetzen(c, "Times New Roman", 12);
     c.brush.stil = PinselStil::Clear;
-    Beschriftung(c, X(0) + 4, Y(links.YA) + 2, "k");
+    Beschriftung(c, X(0) + 4, Y(links.YA) - 2 - c.TextHeight("k"), "k");
 
     // The outline: both arcs and the straight edges (for the full cone they meet at the apex).
     StiftSetzen(c, clRed, 1);

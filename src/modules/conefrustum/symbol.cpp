@@ -1,0 +1,37 @@
+#include "modules/conefrustum/symbol.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <cmath>
+#include <numbers>
+
+void ZeichneSymbolKegelstumpf(QPainter& p)
+{
+    // The apex above the picture, the sector opening downwards over 100 degrees.
+    const QPointF spitze(11, -4);
+    const double R = 24, rho = 11, halb = 50;
+    const auto punkt = [&spitze](double r, double grad) {
+        const double a = grad * std::numbers::pi / 180;
+        return QPointF(spitze.x() + r * std::sin(a), spitze.y() + r * std::cos(a));
+    };
+    const QRectF aussen(spitze.x() - R, spitze.y() - R, 2 * R, 2 * R);
+    const QRectF innen(spitze.x() - rho, spitze.y() - rho, 2 * rho, 2 * rho);
+    // Qt's angles: counter-clockwise from 3 o'clock; straight down is 270.
+    QPainterPath umriss;
+    umriss.moveTo(punkt(rho, -halb));
+    umriss.lineTo(punkt(R, -halb));
+    umriss.moveTo(punkt(rho, halb));
+    umriss.lineTo(punkt(R, halb));
+    umriss.arcMoveTo(innen, 270 - halb);
+    umriss.arcTo(innen, 270 - halb, 2 * halb);
+    p.drawPath(umriss);
+    QPen rot = p.pen();
+    rot.setColor(QColor(192, 0, 0));
+    p.setPen(rot);
+    QPainterPath bogen;
+    bogen.arcMoveTo(aussen, 270 - halb);
+    bogen.arcTo(aussen, 270 - halb, 2 * halb);
+    p.drawPath(bogen);
+}
