@@ -114,7 +114,7 @@ double auswaehlenUndMalen(TForm1& f, int modus)
     if (!maler.gemalt())
         f.repaint();
     const auto t1 = Uhr::now();
-    if (!maler.gemalt() || !f.ZeigtSeite(QString::fromUtf8(ModulFuer(modus)->seite)))
+    if (!maler.gemalt() || !f.ZeigtSeite(f.Beschreibung(modus)->seite))
         return -1;
     return std::chrono::duration<double>(t1 - t0).count();
 }
@@ -164,20 +164,20 @@ void ErsteAuswahl(benchmark::State& state, int modus)
 }
 
 // A module on another page than that of m: where the repeated selection goes away to.
-int andererModus(int modus)
+int andererModus(const TForm1& f, int modus)
 {
-    const char* seite = ModulFuer(modus)->seite;
-    for (const ModulInfo& i : ModulTabelle())
-        if (std::strcmp(i.seite, seite) != 0)
-            return i.modus;
-    return 50;
+    const QString& seite = f.Beschreibung(modus)->seite;
+    for (const int m : f.ModulReihe())
+        if (f.Beschreibung(m)->seite != seite)
+            return m;
+    return ModusStartbild;
 }
 
 void WiederholteAuswahl(benchmark::State& state, int modus)
 {
     Messung m;
     Programm p;
-    const int weg = andererModus(modus);
+    const int weg = andererModus(p.form, modus);
     auswaehlenUndMalen(p.form, modus); // the first selection: the page exists from now on
     for (auto _ : state) {
         if (auswaehlenUndMalen(p.form, weg) < 0) {
@@ -212,9 +212,10 @@ void tabelle()
                 ZielMs);
     std::printf("%3s  %-24s %22s %22s\n", "m", "module", "first selection ms", "repeated ms");
     int ueber = 0;
-    for (const ModulInfo& i : ModulTabelle()) {
+    Programm p;
+    for (const int modus : p.form.ModulReihe()) {
         auto feld = [&](const std::map<int, Messung>& messungen) {
-            auto it = messungen.find(i.modus);
+            auto it = messungen.find(modus);
             if (it == messungen.end() || it->second.ms.empty())
                 return std::string("-");
             char t[64];
@@ -226,11 +227,11 @@ void tabelle()
         };
         const std::string a = feld(erste), b = feld(wiederholte);
         // The title padded by its letters, not its bytes (umlauts).
-        const QString titel = QString::fromUtf8(i.titel);
+        const QString& titel = p.form.Beschreibung(modus)->titel;
         const std::string spalte =
             (titel + QString(std::max(0, 24 - static_cast<int>(titel.size())), u' ')).toStdString();
-        std::printf("%3d  %s %22s %22s%s\n", i.modus, spalte.c_str(), a.c_str(), b.c_str(),
-                    hatSeite(i.modus) ? "" : "   (empty page)");
+        std::printf("%3d  %s %22s %22s%s\n", modus, spalte.c_str(), a.c_str(), b.c_str(),
+                    hatSeite(modus) ? "" : "   (empty page)");
     }
     if (ueber)
         std::printf("%d medians over %.0f ms (marked OVER)\n", ueber, ZielMs);
@@ -261,16 +262,19 @@ int main(int argc, char* argv[])
     // A box that a selection would show is answered, so the benchmark never waits.
     Meldungen::setAntwort([](const Meldung&) { return IDOK; });
 
-    for (const ModulInfo& i : ModulTabelle()) {
-        const int modus = i.modus;
+    std::vector<int> module;
+    {
+        Programm p;
+        module = p.form.ModulReihe();
+    }
+    for (const int modus : module) {
         benchmark::RegisterBenchmark(("ErsteAuswahl/" + std::to_string(modus)).c_str(),
                                      [modus](benchmark::State& s) { ErsteAuswahl(s, modus); })
             ->Iterations(Wiederholungen)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
-    for (const ModulInfo& i : ModulTabelle()) {
-        const int modus = i.modus;
+    for (const int modus : module) {
         benchmark::RegisterBenchmark(("WiederholteAuswahl/" + std::to_string(modus)).c_str(),
                                      [modus](benchmark::State& s) { WiederholteAuswahl(s, modus); })
             ->Iterations(Wiederholungen)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "drawing/aufzeichnung.h"
+#include "modules/polygon/modus.h"
 #include "modules/polygon/vieleck.h"
 #include "modules/polygon/vieleckseite.h"
 #include "modules/polygon/vieleckzeichnung.h"
@@ -41,7 +42,7 @@ BENCHMARK(Kern_SpinSchritt)->Unit(benchmark::kMillisecond);
 void Seite_SpinSchritt(benchmark::State& state)
 {
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.feld("Num_nAnzahl")->setWert(599);
@@ -61,7 +62,7 @@ BENCHMARK(Seite_SpinSchritt)->Unit(benchmark::kMillisecond);
 void Seite_SpinSchrittGrafik(benchmark::State& state)
 {
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.feld("Num_nAnzahl")->setWert(599);

@@ -21,11 +21,15 @@ int main(int argc, char* argv[])
     const QString dez = QLocale::system().decimalPoint();
     SetzeDezimalzeichen(dez == QLatin1String(".") ? '.' : ',');
 
-    // The forms first, then the modules plug in: their extra views live on the second form.
+    // The forms, then the modules plug in (their extra views are built on the second
+    // form when first opened, whatever the order).
     TForm1 form1;
     TBtnBottomDlg hinweis(&form1);
     TForm2 form2(form1);
     ModuleAnlegen(form1);
+    // A module that could not be registered has been named in a box: the start stops.
+    if (!form1.AnmeldeFehler().isEmpty())
+        return 1;
     form1.FormCreate();
     form1.show();
     return app.exec();

@@ -90,7 +90,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
                    Qt::WindowCloseButtonHint);
     SilberPalette(this);
     setFont(schrift("MS Sans Serif"));
-    SetzeHilfeKontext(this, 21);
+    SetzeHilfeKontext(this, HilfeKontextDrucken);
 
     Bevel2 = new QFrame(this);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
@@ -129,24 +129,18 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
     ButtonbeginDrucken = knopf("ButtonbeginDrucken", "Drucken", 312, 186, 145, 33);
     ButtonDruckerwahl = knopf("ButtonDruckerwahl", "Drucker &einrichten", 312, 234, 145, 33);
     ButtonDruck_Help = knopf("ButtonDruck_Help", "Hilfe", 344, 280, 81, 25);
-    SetzeHilfeKontext(ButtonDruck_Help, 21);
+    SetzeHilfeKontext(ButtonDruck_Help, HilfeKontextDrucken);
     ButtonABBRUCH = knopf("ButtonABBRUCH", "&Abbruch", 200, 337, 89, 33);
     connect(ButtonbeginDrucken, &QPushButton::clicked, this, &TForm2::ButtonbeginDruckenClick);
     connect(ButtonDruckerwahl, &QPushButton::clicked, this, &TForm2::ButtonDruckerwahlClick);
     connect(ButtonDruck_Help, &QPushButton::clicked, this, &TForm2::ButtonDruck_HelpClick);
     connect(ButtonABBRUCH, &QPushButton::clicked, this, &TForm2::ButtonABBRUCHClick);
 
-    // The page book of the extra views; the modules that use it fill its pages.
+    // The page book of the extra views: a page is made, and its module builds it, when
+    // it is first needed (ExtraSeite).
     Notebookform2 = new QStackedWidget(this);
     Notebookform2->setObjectName(QStringLiteral("Notebookform2"));
     Notebookform2->setGeometry(0, 0, 489, 336);
-    for (const char* name : {"umkreis", "kreisabschnit"}) {
-        auto* seite = new QWidget(Notebookform2);
-        seite->setObjectName(QString::fromLatin1(name));
-        // An extra view covers the print dialog's controls under it.
-        seite->setAutoFillBackground(true);
-        Notebookform2->addWidget(seite);
-    }
     Notebookform2->hide();
 
     LabelZusatz = new QLabel(this);
@@ -172,6 +166,10 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
     FormResize();
 
     form.DruckenHandler = [this] { SpeedDruckerClick(); };
+    form.ExtraHandler = [this](const QString& seite) {
+        ExtraSeiteSetzen(seite);
+        ExtraAnsichtZeigen();
+    };
 }
 
 TForm2::~TForm2()
@@ -229,15 +227,7 @@ void TForm2::FormShow()
         ButtonDruck_Help->hide();
         Notebookform2->move(0, 0);
         Notebookform2->raise();
-        int n = 10;
-        if (form1_.Runden2 && form1_.Runden2->isChecked())
-            n = 2;
-        else if (form1_.Runden3 && form1_.Runden3->isChecked())
-            n = 3;
-        else if (form1_.Runden4 && form1_.Runden4->isChecked())
-            n = 4;
-        else if (form1_.Runden8 && form1_.Runden8->isChecked())
-            n = 8;
+        const int n = form1_.Rundung();
         for (TNumEdit* f : extraFelder_)
             if (f) {
                 f->setKommastellen(n);
@@ -320,7 +310,7 @@ void TForm2::ButtonDruckerwahlClick()
 
 void TForm2::ButtonDruck_HelpClick()
 {
-    HilfeZeigen(21);
+    HilfeZeigen(HilfeKontextDrucken);
 }
 
 void TForm2::ButtonABBRUCHClick()
@@ -516,12 +506,29 @@ DruckInhalt TForm2::DruckInhaltFuer(int modus, bool option,
     return DruckInhaltAus(*plan, figur, option, std::move(text));
 }
 
-QWidget* TForm2::ExtraSeite(const QString& name) const
+QWidget* TForm2::ExtraSeite(const QString& name)
 {
     for (int i = 0; i < Notebookform2->count(); ++i)
         if (Notebookform2->widget(i)->objectName() == name)
             return Notebookform2->widget(i);
-    return nullptr;
+    const ExtraAnsicht* ansicht = form1_.ExtraAnsichtFuer(name);
+    if (!ansicht)
+        return nullptr;
+    auto* seite = new QWidget(Notebookform2);
+    seite->setObjectName(name);
+    // An extra view covers the print dialog's controls under it.
+    seite->setAutoFillBackground(true);
+    Notebookform2->addWidget(seite);
+    if (ansicht->bauen)
+        ansicht->bauen(*seite);
+    return seite;
+}
+
+void TForm2::AlleExtraSeitenAnlegen()
+{
+    for (int modus : form1_.ModulReihe())
+        if (const ModulBeschreibung* b = form1_.Beschreibung(modus); b && !b->extra.seite.isEmpty())
+            ExtraSeite(b->extra.seite);
 }
 
 void TForm2::ExtraSeiteSetzen(const QString& name)

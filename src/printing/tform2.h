@@ -1,7 +1,6 @@
 #pragma once
 // The second form: the print dialog of the active module, and the frame of the
-// two extra views (circumscribed circle, areas of the circular segment) on its
-// page book Notebookform2.
+// modules' extra views on its page book Notebookform2.
 #include <QDialog>
 #include <QMap>
 #include <QPointer>
@@ -78,7 +77,10 @@ public:
     void setPdfDatei(const QString& datei) { pdfDatei_ = datei; }
 
     // --- extra views ---
-    QWidget* ExtraSeite(const QString& name) const; // "umkreis" or "kreisabschnit"
+    // The page of an extra view a module registered, made and built by its module when
+    // first asked for; nullptr: no such view.
+    QWidget* ExtraSeite(const QString& name);
+    void AlleExtraSeitenAnlegen(); // every registered view's page, as if each had been opened
     void ExtraSeiteSetzen(const QString& name);
     QString ExtraSeiteAktiv() const;
     // Fills the page when the form opens as that extra view (after the frame's steps).

@@ -13,27 +13,59 @@
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
+#include <vector>
 
 #include "shell/hilfesuche.h"
 
 namespace {
 const char* const Eigenschaft = "hilfeKontext";
 
+struct HilfeSeite {
+    int kontext;
+    QString datei, titel;
+};
+
+// The modules' pages in the order they registered.
+std::vector<HilfeSeite>& angemeldet()
+{
+    static std::vector<HilfeSeite> seiten;
+    return seiten;
+}
+
 QString seiteFuer(int kontext)
 {
-    if (kontext == 0)
+    if (kontext == HilfeKontextBenutzen)
         return QStringLiteral("qrc:/help/hilfe-benutzen.html");
-    if (kontext >= 2 && kontext <= 20)
-        return QStringLiteral("qrc:/help/modul%1.html").arg(kontext);
-    if (kontext == 21)
+    if (kontext == HilfeKontextDrucken)
         return QStringLiteral("qrc:/help/drucken.html");
+    for (const HilfeSeite& s : angemeldet())
+        if (s.kontext == kontext)
+            return QStringLiteral("qrc:/help/") + s.datei;
     return QStringLiteral("qrc:/help/index.html");
+}
+
+// The contents' list of the modules: one link per registered page.
+QString modulListe()
+{
+    QString liste = QStringLiteral("<ul>");
+    for (const HilfeSeite& s : angemeldet())
+        liste += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(s.datei, s.titel.toHtmlEscaped());
+    return liste + QStringLiteral("</ul>");
 }
 
 // The pages; closing it closes the whole help window.
 class HilfeBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
+
+    // The contents page lists the modules registered.
+    QVariant loadResource(int typ, const QUrl& name) override
+    {
+        QVariant v = QTextBrowser::loadResource(typ, name);
+        if (typ == QTextDocument::HtmlResource && name.fileName() == QLatin1String("index.html"))
+            return HilfeSeitenText(QStringLiteral("index.html"), v.toByteArray());
+        return v;
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -148,6 +180,30 @@ Hilfe* fenster()
     return f;
 }
 } // namespace
+
+bool HilfeSeiteAnmelden(int kontext, const QString& datei, const QString& titel)
+{
+    if (kontext == HilfeKontextBenutzen || kontext == HilfeKontextInhalt || kontext == HilfeKontextDrucken)
+        return false;
+    auto& seiten = angemeldet();
+    for (HilfeSeite& s : seiten)
+        if (s.kontext == kontext) {
+            // A window made again registers its modules again.
+            s.datei = datei;
+            s.titel = titel;
+            return true;
+        }
+    seiten.push_back({kontext, datei, titel});
+    return true;
+}
+
+QString HilfeSeitenText(const QString& datei, const QByteArray& html)
+{
+    QString text = QString::fromUtf8(html);
+    if (datei == QLatin1String("index.html"))
+        text.replace(QStringLiteral("<!--MODULE-->"), modulListe());
+    return text;
+}
 
 void SetzeHilfeKontext(QWidget* w, int kontext)
 {

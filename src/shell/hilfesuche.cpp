@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "shell/hilfe.h"
+
 QString HilfeNormalisiert(const QString& text)
 {
     const QString zerlegt = text.normalized(QString::NormalizationForm_D);
@@ -31,7 +33,7 @@ const HilfeIndex& HilfeIndex::eingebaut()
         for (const QString& name : ordner.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
             QFile f(ordner.filePath(name));
             if (f.open(QIODevice::ReadOnly))
-                i.Hinzufuegen(name, QString::fromUtf8(f.readAll()));
+                i.Hinzufuegen(name, HilfeSeitenText(name, f.readAll()));
         }
         return i;
     }();

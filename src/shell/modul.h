@@ -1,40 +1,19 @@
 #pragma once
 // One calculation module as the main window sees it. The window holds one
 // entry per Modus and asks it for what it needs: its page, its selection
-// steps, its reset, its rounding, its figure, its print layout, its memo and
-// its extra view. A page that several modules share is its own class; each
-// module on it is its own entry.
+// steps, its reset, its rounding, its figure, its print layout and its memo;
+// what the window shows of it is its description (shell/modulbeschreibung.h). A page that several modules
+// share is its own class; each module on it is its own entry.
 #include <QString>
 #include <optional>
 
 #include "export/koordinatenliste.h"
 #include "printing/druckplan.h"
+#include "shell/modulbeschreibung.h"
 
 class Canvas;
 class QWidget;
 struct Papier;
-
-// The module numbers.
-inline constexpr int ModusVieleck = 1;
-inline constexpr int ModusLochkreis = 2;
-inline constexpr int ModusAbwicklung = 3;
-inline constexpr int ModusTraeger = 4;
-inline constexpr int ModusKreis = 5;
-inline constexpr int ModusKreisring = 6;
-inline constexpr int ModusRechteck = 7;
-inline constexpr int ModusParallelogramm = 8;
-inline constexpr int ModusRechtwinkligesDreieck = 9;
-inline constexpr int ModusBeliebigesDreieck = 10;
-inline constexpr int ModusKreisabschnitt = 11;
-inline constexpr int ModusPrisma = 12;
-inline constexpr int ModusZylinder = 13;
-inline constexpr int ModusHohlzylinder = 14;
-inline constexpr int ModusPyramide = 15;
-inline constexpr int ModusKegel = 16;
-inline constexpr int ModusKugel = 17;
-inline constexpr int ModusEinheiten = 18;
-inline constexpr int ModusGradMinute = 19;
-inline constexpr int ModusStartbild = 50;
 
 class Modul {
 public:
@@ -69,10 +48,6 @@ public:
     // The points of that list as it shows them now, for "Liste als CSV/DXF
     // speichern"; nullopt: no list is shown.
     virtual std::optional<Koordinatenliste> Liste() const { return std::nullopt; }
-
-    // The item of the "&Extras" menu while the module is active; empty: no menu.
-    virtual QString ExtraTitel() const { return QString(); }
-    virtual void ExtraZeigen() {}
 
     // The rounding to ten places is offered while the module is active.
     virtual bool ZehnStellen() const { return false; }

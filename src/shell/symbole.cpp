@@ -1,5 +1,7 @@
 #include "shell/symbole.h"
 
+#include "shell/symbolhilfen.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -17,32 +19,12 @@
 #include <vector>
 
 namespace {
-QPolygonF vieleck(QPointF m, double r, int n, double start)
-{
-    QPolygonF p;
-    for (int i = 0; i < n; ++i) {
-        const double a = qDegreesToRadians(start + 360.0 * i / n);
-        p << QPointF(m.x() + r * std::cos(a), m.y() - r * std::sin(a));
-    }
-    return p;
-}
-
-constexpr int Kante = 22; // a picture is square, in the pixels of a plain 96-dpi screen
-
-// The lettered pictures take their letters in points at 96 pixels per inch: on a device
-// of another resolution the same letters, so that they fit their 22 pixels.
-QFont buchstaben(int punkte, const QPaintDevice& geraet)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(punkte * 96.0 / geraet.logicalDpiY());
-    f.setBold(true);
-    return f;
-}
+constexpr int Kante = Symbol::Kante; // a picture is square, in the pixels of a plain 96-dpi screen
 
 // One picture, painted at scale times 22 device pixels: the drawing is done in the 22
 // pixels of the picture and the painter lays it onto the finer grid, so at 200 % each line
 // and letter is drawn with twice the pixels, not enlarged from a 22-pixel picture.
-QPixmap gezeichnet(int nummer, qreal skala = 1.0)
+QPixmap gezeichnet(SymbolMaler maler, qreal skala = 1.0)
 {
     const int seite = qRound(Kante * skala); // as QIcon measures a picture of that scale
     QPixmap bild(seite, seite);
@@ -50,127 +32,20 @@ QPixmap gezeichnet(int nummer, qreal skala = 1.0)
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor blau(0, 0, 128), rot(192, 0, 0), gruen(0, 128, 0), grau(96, 96, 96);
-    p.setPen(QPen(blau, 1.5));
+    p.setPen(QPen(Symbol::Blau, 1.5));
     p.setBrush(Qt::NoBrush);
-    const QPointF m(11, 11);
-    switch (nummer) {
-    case 1:
-        p.drawPolygon(vieleck(m, 9, 6, 0));
-        break;
-    case 2:
-        p.setPen(QPen(blau, 1, Qt::DashDotLine));
-        p.drawEllipse(m, 8, 8);
-        p.setPen(QPen(rot, 1.5));
-        for (const QPointF& q : vieleck(m, 8, 6, 90))
-            p.drawEllipse(q, 1.8, 1.8);
-        break;
-    case 3:
-        p.drawRect(3, 5, 16, 14);
-        p.setPen(QPen(rot, 1.5));
-        p.drawArc(QRectF(3, 2, 16, 8), 0, -180 * 16);
-        break;
-    case 4:
-        p.setBrush(grau);
-        p.setPen(Qt::NoPen);
-        p.drawRect(3, 3, 16, 3);
-        p.drawRect(3, 16, 16, 3);
-        p.drawRect(9.5, 3, 3, 16);
-        break;
-    case 5:
-        p.drawEllipse(m, 9, 9);
-        break;
-    case 6:
-        p.setBrush(QColor(0, 128, 128));
-        p.drawEllipse(m, 9, 9);
-        p.setBrush(QColor(192, 192, 192));
-        p.drawEllipse(m, 4.5, 4.5);
-        break;
-    case 7:
-        p.drawRect(2, 6, 18, 11);
-        break;
-    case 8:
-        p.drawPolygon(QPolygonF{QPointF(6, 6), QPointF(20, 6), QPointF(16, 17), QPointF(2, 17)});
-        break;
-    case 9:
-        p.drawPolygon(QPolygonF{QPointF(3, 19), QPointF(19, 19), QPointF(3, 3)});
-        p.drawRect(3, 15, 4, 4);
-        break;
-    case 10:
-        p.drawPolygon(QPolygonF{QPointF(2, 19), QPointF(20, 19), QPointF(13, 3)});
-        break;
-    case 11: {
-        p.drawArc(QRectF(2, 2, 18, 18), 20 * 16, 140 * 16);
-        p.setPen(QPen(rot, 1.5));
-        p.drawLine(QPointF(19.5, 8), QPointF(2.5, 8));
-        break;
-    }
-    case 12:
-        p.drawPolygon(QPolygonF{QPointF(3, 8), QPointF(13, 8), QPointF(13, 19), QPointF(3, 19)});
-        p.drawPolyline(QPolygonF{QPointF(3, 8), QPointF(8, 3), QPointF(18, 3), QPointF(13, 8)});
-        p.drawLine(QPointF(18, 3), QPointF(18, 14));
-        p.drawLine(QPointF(18, 14), QPointF(13, 19));
-        break;
-    case 13:
-    case 14:
-        p.drawEllipse(QRectF(4, 2, 14, 5));
-        p.drawLine(QPointF(4, 4.5), QPointF(4, 17.5));
-        p.drawLine(QPointF(18, 4.5), QPointF(18, 17.5));
-        p.drawArc(QRectF(4, 15, 14, 5), 0, -180 * 16);
-        if (nummer == 14)
-            p.drawEllipse(QRectF(8, 3.3, 6, 2.4));
-        break;
-    case 15:
-        p.drawPolygon(QPolygonF{QPointF(2, 18), QPointF(15, 18), QPointF(20, 14), QPointF(11, 2)});
-        p.drawLine(QPointF(11, 2), QPointF(15, 18));
-        break;
-    case 16:
-        p.drawLine(QPointF(11, 2), QPointF(3, 17));
-        p.drawLine(QPointF(11, 2), QPointF(19, 17));
-        p.drawEllipse(QRectF(3, 15, 16, 5));
-        break;
-    case 17:
-        p.drawEllipse(m, 9, 9);
-        p.drawEllipse(QRectF(2, 8.5, 18, 5));
-        break;
-    case 18:
-        p.setFont(buchstaben(7, bild));
-        p.drawText(QRectF(0, 0, 22, 11), Qt::AlignCenter, QStringLiteral("mm"));
-        p.setPen(QPen(rot, 1.5));
-        p.drawText(QRectF(0, 11, 22, 11), Qt::AlignCenter, QStringLiteral("m\u00b2"));
-        break;
-    case 19:
-        p.setFont(buchstaben(8, bild));
-        p.drawText(QRectF(0, 0, 22, 22), Qt::AlignCenter, QStringLiteral("\u00b0'\""));
-        break;
-    case 98:
-        p.setPen(QPen(Qt::black, 1.2));
-        p.setBrush(QColor(220, 220, 220));
-        p.drawRect(QRectF(2, 9, 18, 8));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 3, 10, 6));
-        p.drawRect(QRectF(6, 14, 10, 6));
-        break;
-    case 99:
-        p.setPen(QPen(rot, 2.5));
-        p.drawEllipse(m, 8, 8);
-        p.drawLine(QPointF(6, 6), QPointF(16, 16));
-        break;
-    default:
-        break;
-    }
-    (void)gruen;
+    if (maler)
+        maler(p);
     p.end();
     return bild;
 }
 
-// Where picture nummer stands in the strip; -1: not there.
-int stelle(int nummer)
+// Where a picture stands in the strip; -1: not there (painted when it is needed).
+int stelle(SymbolMaler maler)
 {
-    const auto* const anfang = std::begin(WerkzeugSymbolNummern);
-    const auto* const ende = std::end(WerkzeugSymbolNummern);
-    const auto* const it = std::find(anfang, ende, nummer);
-    return it == ende ? -1 : static_cast<int>(it - anfang);
+    const std::vector<SymbolMaler>& reihe = WerkzeugSymbolReihe();
+    const auto it = std::find(reihe.begin(), reihe.end(), maler);
+    return it == reihe.end() ? -1 : static_cast<int>(it - reihe.begin());
 }
 
 constexpr int Kopf = 5; // width, height, format, dots per metre x and y
@@ -200,7 +75,7 @@ const QImage& gebackeneLeiste()
 {
     static const QImage leiste = [] {
         const QImage l = ausResource(QStringLiteral(":/resources/werkzeugsymbole.roh"));
-        if (l.size() != QSize(Kante * int(std::size(WerkzeugSymbolNummern)), Kante) ||
+        if (l.size() != QSize(Kante * int(WerkzeugSymbolReihe().size()), Kante) ||
             l.format() != QImage::Format_ARGB32_Premultiplied || !wieBeimBau(l))
             return QImage();
         return l;
@@ -229,7 +104,7 @@ QPixmap ausgegraut(const QPixmap& bild)
 // has 44 device pixels of its own. At scale 1 it is the strip the build painted.
 class Symbolmaler : public QIconEngine {
 public:
-    explicit Symbolmaler(int nummer) : nummer_(nummer) {}
+    explicit Symbolmaler(SymbolMaler maler) : maler_(maler) {}
 
     void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -255,7 +130,7 @@ public:
         for (const Fertig& f : fertig_)
             if (f.skala == skala && f.modus == mode)
                 return f.bild;
-        QPixmap bild = skala == 1.0 ? einfach() : gezeichnet(nummer_, skala);
+        QPixmap bild = skala == 1.0 ? einfach() : gezeichnet(maler_, skala);
         if (mode == QIcon::Disabled)
             bild = ausgegraut(bild);
         fertig_.push_back({skala, mode, bild});
@@ -271,9 +146,9 @@ private:
     QPixmap einfach() const
     {
         const QImage& leiste = gebackeneLeiste();
-        const int i = stelle(nummer_);
+        const int i = stelle(maler_);
         if (leiste.isNull() || i < 0)
-            return gezeichnet(nummer_);
+            return gezeichnet(maler_);
         return QPixmap::fromImage(leiste.copy(i * Kante, 0, Kante, Kante));
     }
 
@@ -282,22 +157,51 @@ private:
         QIcon::Mode modus;
         QPixmap bild;
     };
-    int nummer_;
+    SymbolMaler maler_;
     std::vector<Fertig> fertig_; // one per scale and mode asked for: the buttons repaint often
 };
 } // namespace
 
-QIcon WerkzeugSymbol(int nummer)
+QIcon WerkzeugSymbol(SymbolMaler maler)
 {
-    return QIcon(new Symbolmaler(nummer));
+    return QIcon(new Symbolmaler(maler));
+}
+
+void ZeichneSymbolDrucken(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(QColor(220, 220, 220));
+    p.drawRect(QRectF(2, 9, 18, 8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 3, 10, 6));
+    p.drawRect(QRectF(6, 14, 10, 6));
+}
+
+void ZeichneSymbolStop(QPainter& p)
+{
+    p.setPen(QPen(Symbol::Rot, 2.5));
+    p.drawEllipse(Symbol::Mitte, 8, 8);
+    p.drawLine(QPointF(6, 6), QPointF(16, 16));
+}
+
+const std::vector<SymbolMaler>& WerkzeugSymbolReihe()
+{
+    static const std::vector<SymbolMaler> reihe = [] {
+        std::vector<SymbolMaler> r = ModulSymbolTabelle();
+        r.push_back(&ZeichneSymbolDrucken);
+        r.push_back(&ZeichneSymbolStop);
+        return r;
+    }();
+    return reihe;
 }
 
 QImage WerkzeugSymbolLeiste()
 {
-    const int n = int(std::size(WerkzeugSymbolNummern));
+    const std::vector<SymbolMaler>& reihe = WerkzeugSymbolReihe();
+    const int n = int(reihe.size());
     QImage leiste(Kante * n, Kante, QImage::Format_ARGB32_Premultiplied);
     for (int i = 0; i < n; ++i) {
-        const QImage b = gezeichnet(WerkzeugSymbolNummern[i]).toImage().convertToFormat(leiste.format());
+        const QImage b = gezeichnet(reihe[std::size_t(i)]).toImage().convertToFormat(leiste.format());
         for (int y = 0; y < Kante; ++y)
             std::memcpy(leiste.scanLine(y) + i * Kante * 4, b.constScanLine(y), Kante * 4);
     }

@@ -36,8 +36,6 @@
 #include "ui/tnumedit.h"
 
 namespace {
-TForm1* dieInstanz = nullptr;
-
 const QString Produkt = QStringLiteral("Mensura Pro 4.0");
 
 QString u(const char* s)
@@ -53,7 +51,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (form_->Modus != 50)
+        if (form_->Modus != ModusStartbild)
             return;
         QPainter p(this);
         // Bevelbox4 in teal, Bevelbox1 grown by one pixel in silver.
@@ -64,6 +62,32 @@ protected:
 private:
     TForm1* form_;
 };
+
+// The tool bar: buttons 28 pixels wide from x 2, and the gap before print and stop.
+constexpr int KnopfBreite = 28;
+constexpr int KnopfLuecke = 4;
+constexpr int EntwurfBreite = 632; // the window's design width, for nineteen modules
+constexpr int EntwurfModule = 19;
+
+constexpr int KnopfLinks(int i)
+{
+    return 2 + KnopfBreite * i;
+}
+
+QToolButton* werkzeugKnopf(QWidget* panel, const QString& name, const QString& hint, SymbolMaler bild)
+{
+    auto* b = new QToolButton(panel);
+    b->setObjectName(name);
+    b->setGeometry(0, 3, KnopfBreite, KnopfBreite);
+    b->setIcon(WerkzeugSymbol(bild));
+    b->setIconSize(QSize(22, 22));
+    b->setToolTip(hint);
+    b->setAccessibleName(hint);
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->show();
+    return b;
+}
 
 QFrame* rahmen(QWidget* parent, const char* name, int x, int y, int w, int h, QFrame::Shape form,
                QFrame::Shadow schatten)
@@ -95,58 +119,8 @@ QLabel* startLabel(QWidget* parent, const char* name, int x, int y, int w, int h
 }
 } // namespace
 
-const std::vector<ModulInfo>& ModulTabelle()
-{
-    static const std::vector<ModulInfo> t = {
-        {1, "N_Eck", "Regelmäßiges Vieleck", "SpdVieleck", "Regelmäßiges Vieleck", "BeliebigesNEck1",
-         "Regelmäßiges &Vieleck"},
-        {2, "Lochkreis", "Lochkreis", "SpeedLochkreis", "Lochkreisberechnung", "Lochkreisberechnung1",
-         "&Lochkreisberechnung"},
-        {3, "Zylinderabwicklung", "Zylinderabwicklung", "SpeedAbwicklung", "Zylinderabwicklung",
-         "Zylinderabwicklung1", "Zylinderabwicklung"},
-        {4, "Traeger", "Profile aus Stahl (Kg/m)", "SpeedButton_KG", "Profile aus Stahl (Kg/m)",
-         "ProfileausStahl", "Profile aus Stahl (Kg/m)", true},
-        {5, "Kreis", "Kreis", "SpeedKreis", "Kreis", "Kreis1", "&Kreis"},
-        {6, "Kreis", "Kreisring", "SpeedKreisring", "Kreisring", "Kreisring1", "Kreisr&ing"},
-        {7, "Kreis", "Rechteck", "SpeedRechteck", "Rechteck", "Rechteck1", "Rechte&ck"},
-        {8, "Kreis", "Parallelogramm", "SpeedRaute", "Parallelogramm", "Parallelogramm1", "Parallelogramm"},
-        {9, "Dreieck", "Rechtwinkliges Dreieck", "SpeedRD", "Rechtwinkliges Dreieck", "RechtDreieck1",
-         "&Rechtwinklieges Dreieck"},
-        {10, "Dreieck", "Beliebiges Dreieck", "SpeedSD", "Beliebiges Dreieck", "BeliebDreieck1",
-         "&Beliebiges Dreieck"},
-        {11, "Kreisabschnitt", "Kreisabschnitt", "SpeedK_abschnitt", "Kreisabschnitt", "Kreisabschnitt1",
-         "Kreis&abschnitt"},
-        {12, "Koerper", "Prisma", "SpeedPrisma", "Prisma", "Prisma1", "Prisma"},
-        {13, "Koerper", "Zylinder", "SpeedZylinder", "Zylinder", "Zylinder1", "Z&ylinder"},
-        {14, "Koerper", "Hohlzylinder", "SpeedHohlzylinder", "Hohlzylinder", "Hohlzylinder1",
-         "&Hohlzylinder"},
-        {15, "Koerper", "Pyramide", "SpeedPyramide", "Pyramide", "Pyramide1", "&Pyramide"},
-        {16, "Koerper", "Kegel", "SpeedKegel", "Kegel", "Kegel1", "Ke&gel"},
-        {17, "Koerper", "Kugel", "SpeedKugel", "Kugel", "Kugel1", "K&ugel"},
-        {18, "Einheiten", "Einheitenumrechnung", "SpeedEinheit", "Einheitenumrechnung",
-         "Einheitenumrechnung1", "Einheitenumrechnung", true},
-        {19, "GradMinute", "Grad-Minuten-Grad", "SpeedGradtoM", "Grad-Minute-Grad", "GradMinuteGrad1",
-         "Grad-Minute-Grad", true},
-    };
-    return t;
-}
-
-const ModulInfo* ModulFuer(int modus)
-{
-    for (const auto& m : ModulTabelle())
-        if (m.modus == modus)
-            return &m;
-    return nullptr;
-}
-
-TForm1* TForm1::instanz()
-{
-    return dieInstanz;
-}
-
 TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
 {
-    dieInstanz = this;
     setObjectName(QStringLiteral("Form1"));
     if (iniPfad.isEmpty()) {
         const QFileInfo exe(QCoreApplication::applicationFilePath());
@@ -158,7 +132,7 @@ TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     SilberPalette(this);
     setFont(ProgrammSchrift(QStringLiteral("MS Sans Serif"), 8));
-    SetzeHilfeKontext(this, 1);
+    SetzeHilfeKontext(this, HilfeKontextInhalt);
     FokusVerfolger::instanz().FormRegistrieren(this);
     Meldungen::setBesitzer(this);
 
@@ -181,20 +155,6 @@ TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
     stapel_ = new QStackedWidget(NotebookHaupt);
     stapel_->setObjectName(QStringLiteral("NotebookHauptSeiten"));
     stapel_->setGeometry(0, 0, 632, 391);
-    const char* seiten[] = {"N_Eck",     "Lochkreis", "Zylinderabwicklung", "Traeger",
-                            "Kreis",     "Dreieck",   "Kreisabschnitt",     "Koerper",
-                            "Einheiten", "GradMinute"};
-    for (const char* name : seiten) {
-        auto* s = new QWidget;
-        s->setObjectName(u(name));
-        s->setAccessibleName(u(name));
-        stapel_->addWidget(s);
-        seiten_.insert(u(name), s);
-    }
-    SetzeHilfeKontext(seiten_.value(QStringLiteral("Traeger")), 5);
-    SetzeHilfeKontext(seiten_.value(QStringLiteral("Kreisabschnitt")), 12);
-    SetzeHilfeKontext(seiten_.value(QStringLiteral("Einheiten")), 19);
-    SetzeHilfeKontext(seiten_.value(QStringLiteral("GradMinute")), 20);
     NotebookHaupt->hide();
 
     menusAnlegen();
@@ -204,7 +164,7 @@ TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, [] {
         QWidget* w = QApplication::focusWidget();
-        HilfeZeigen(w ? HilfeKontext(w) : 1);
+        HilfeZeigen(w ? HilfeKontext(w) : HilfeKontextInhalt);
     });
 
     connect(Umkreis1, &QAction::triggered, this, &TForm1::Umkreis1Click);
@@ -217,21 +177,83 @@ TForm1::~TForm1()
     // The pages go before the modules whose handlers they call.
     delete takeCentralWidget();
     module_.clear();
-    if (dieInstanz == this)
-        dieInstanz = nullptr;
 }
 
-void TForm1::ModulAnmelden(int modus, std::unique_ptr<Modul> modul)
+bool TForm1::anmeldenAblehnen(const QString& text)
 {
+    if (anmeldeFehler_.isEmpty())
+        anmeldeFehler_ = text;
+    Fehlermeldung(text);
+    return false;
+}
+
+bool TForm1::ModulAnmelden(ModulBeschreibung b, std::unique_ptr<Modul> modul)
+{
+    const QString nummer = QString::number(b.modus);
     if (!modul)
-        return;
+        return anmeldenAblehnen(u("Das Modul %1 hat keinen Eintrag und wird nicht angemeldet.").arg(nummer));
+    if (b.modus < 1 || b.modus > 999 || b.modus == ModusStartbild)
+        return anmeldenAblehnen(
+            u("Die Modulnummer %1 ist nicht frei: Module haben die Nummern 1 bis 999 au\u00dfer %2.")
+                .arg(nummer, QString::number(ModusStartbild)));
+    if (const ModulBeschreibung* vorher = Beschreibung(b.modus))
+        return anmeldenAblehnen(u("Die Modulnummer %1 ist schon an \u201E%2\u201C vergeben; "
+                                  "\u201E%3\u201C wird nicht angemeldet.")
+                                    .arg(nummer, vorher->titel, b.titel));
+    if (b.titel.isEmpty() || b.seite.isEmpty())
+        return anmeldenAblehnen(u("Dem Modul %1 fehlt %2; es wird nicht angemeldet.")
+                                    .arg(nummer, b.titel.isEmpty() ? u("der Titel") : u("die Seite")));
+    if (b.extra.titel.isEmpty() != b.extra.seite.isEmpty())
+        return anmeldenAblehnen(u("Die Zusatzansicht des Moduls %1 braucht Titel und Seite.").arg(nummer));
+    if (!b.hilfe.isEmpty())
+        HilfeSeiteAnmelden(HilfeKontextVon(b.modus), b.hilfe, b.titel);
+    const int modus = b.modus;
+    reihe_.push_back(modus);
     modulFuer_.insert(modus, modul.get());
     module_.push_back(std::move(modul));
+    const ModulBeschreibung& gespeichert = beschreibungen_.emplace(modus, std::move(b)).first->second;
+    knopfAnlegen(gespeichert);
+    QAction* a = new QAction(gespeichert.menue, optionen_);
+    a->setObjectName(gespeichert.menueName);
+    optionen_->insertAction(optionenEnde_, a);
+    connect(a, &QAction::triggered, this, [this, modus] { Auswaehlen(modus); });
+    menuItems_.insert(modus, a);
+    return true;
 }
 
 Modul* TForm1::ModulFuerModus(int modus) const
 {
     return modulFuer_.value(modus, nullptr);
+}
+
+const ModulBeschreibung* TForm1::Beschreibung(int modus) const
+{
+    const auto it = beschreibungen_.find(modus);
+    return it == beschreibungen_.end() ? nullptr : &it->second;
+}
+
+const ExtraAnsicht* TForm1::ExtraAnsichtFuer(const QString& seite) const
+{
+    for (int modus : reihe_) {
+        const ExtraAnsicht& e = beschreibungen_.at(modus).extra;
+        if (!e.seite.isEmpty() && e.seite == seite)
+            return &e;
+    }
+    return nullptr;
+}
+
+QWidget* TForm1::seiteAnlegen(const ModulBeschreibung& b)
+{
+    if (QWidget* s = seiten_.value(b.seite))
+        return s;
+    auto* s = new QWidget;
+    s->setObjectName(b.seite);
+    s->setAccessibleName(b.seite);
+    if (b.hilfeVonSeite)
+        SetzeHilfeKontext(s, HilfeKontextVon(b.modus));
+    stapel_->addWidget(s);
+    seiten_.insert(b.seite, s);
+    return s;
 }
 
 Modul* TForm1::AktivesModul() const
@@ -251,6 +273,7 @@ Modul* TForm1::ModulBereit(int modus)
     if (!m || gebaut_.value(m, false))
         return m;
     gebaut_.insert(m, true);
+    seiteAnlegen(*Beschreibung(modus));
     m->Anlegen();
     if (QWidget* memo = m->Memo())
         ListenMenueAnbringen(*this, memo);
@@ -263,8 +286,8 @@ Modul* TForm1::ModulBereit(int modus)
 
 void TForm1::AlleSeitenAnlegen()
 {
-    for (auto it = modulFuer_.cbegin(); it != modulFuer_.cend(); ++it)
-        ModulBereit(it.key());
+    for (int modus : reihe_)
+        ModulBereit(modus);
 }
 
 void TForm1::startbildAnlegen()
@@ -312,33 +335,46 @@ void TForm1::werkzeugleisteAnlegen()
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAccessibleName(QStringLiteral("Werkzeugleiste"));
     Panel1 = panel;
-    const int xs[] = {2,   30,  58,  86,  114, 142, 170, 198, 226, 254,
-                      282, 310, 338, 366, 394, 422, 450, 478, 506};
-    auto knopf = [&](const QString& name, const QString& hint, int x, int bild) {
-        auto* b = new QToolButton(panel);
-        b->setObjectName(name);
-        b->setGeometry(x, 3, 28, 28);
-        b->setIcon(WerkzeugSymbol(bild));
-        b->setIconSize(QSize(22, 22));
-        b->setToolTip(hint);
-        b->setAccessibleName(hint);
-        b->setAutoRaise(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    for (const auto& m : ModulTabelle()) {
-        auto* b = knopf(u(m.speedName), u(m.hint), xs[m.modus - 1], m.modus);
-        const int modus = m.modus;
-        connect(b, &QToolButton::clicked, this, [this, modus] { Auswaehlen(modus); });
-        speedButtons_.insert(modus, b);
-    }
-    SpeedDrucker = knopf(QStringLiteral("SpeedDrucker"), QStringLiteral("Drucken"), 538, 98);
+    SpeedDrucker = werkzeugKnopf(panel, QStringLiteral("SpeedDrucker"), QStringLiteral("Drucken"),
+                                 &ZeichneSymbolDrucken);
     connect(SpeedDrucker, &QToolButton::clicked, this, [this] {
         if (DruckenHandler)
             DruckenHandler();
     });
-    SpeedStop = knopf(QStringLiteral("SpeedStop"), QStringLiteral("Programm beenden"), 566, 99);
+    SpeedStop = werkzeugKnopf(panel, QStringLiteral("SpeedStop"), QStringLiteral("Programm beenden"),
+                              &ZeichneSymbolStop);
     connect(SpeedStop, &QToolButton::clicked, this, &TForm1::SpeedStopClick);
+    werkzeugleisteAusrichten();
+}
+
+void TForm1::knopfAnlegen(const ModulBeschreibung& b)
+{
+    QToolButton* k = werkzeugKnopf(Panel1, b.knopf, b.hinweis, b.bild);
+    const int modus = b.modus;
+    connect(k, &QToolButton::clicked, this, [this, modus] { Auswaehlen(modus); });
+    speedButtons_.insert(modus, k);
+    werkzeugleisteAusrichten();
+}
+
+void TForm1::werkzeugleisteAusrichten()
+{
+    // One row: the modules' buttons in the order they registered, then print and stop
+    // after a gap. The window is designed for nineteen modules; each button beyond
+    // them widens it by one button, the pages keeping their places from its left edge.
+    int i = 0;
+    for (int modus : reihe_)
+        speedButtons_.value(modus)->move(KnopfLinks(i++), 3);
+    const int n = int(reihe_.size());
+    SpeedDrucker->move(KnopfLinks(n) + KnopfLuecke, 3);
+    SpeedStop->move(KnopfLinks(n + 1) + KnopfLuecke, 3);
+    // Last in the bar's order too (for the accessibility tree).
+    SpeedDrucker->raise();
+    SpeedStop->raise();
+    const int breite = EntwurfBreite + KnopfBreite * std::max(0, n - EntwurfModule);
+    Panel1->resize(breite, Panel1->height());
+    centralWidget()->setFixedSize(breite, centralWidget()->height());
+    if (erstellt_ && !isMaximized())
+        fensterMassSetzen();
 }
 
 void TForm1::menusAnlegen()
@@ -353,13 +389,9 @@ void TForm1::menusAnlegen()
 
     QMenu* optionen = leiste->addMenu(QStringLiteral("&Optionen"));
     optionen->setObjectName(QStringLiteral("Optionen1"));
-    for (const auto& m : ModulTabelle()) {
-        QAction* a = aktion(optionen, m.menuName, u(m.menuCaption));
-        const int modus = m.modus;
-        connect(a, &QAction::triggered, this, [this, modus] { Auswaehlen(modus); });
-        menuItems_.insert(modus, a);
-    }
-    optionen->addSeparator();
+    optionen_ = optionen;
+    // The modules' items come before this separator, in the order they register.
+    optionenEnde_ = optionen->addSeparator();
     Drucken1 = aktion(optionen, "Drucken1", QStringLiteral("&Drucken"));
     connect(Drucken1, &QAction::triggered, this, [this] {
         if (DruckenHandler)
@@ -419,7 +451,7 @@ void TForm1::menusAnlegen()
 
     MenuExtras = leiste->addMenu(QStringLiteral("&Extras"));
     MenuExtras->setObjectName(QStringLiteral("Extras1"));
-    Umkreis1 = aktion(MenuExtras, "Umkreis1", QStringLiteral("&Umkreis"));
+    Umkreis1 = aktion(MenuExtras, "Umkreis1", QString()); // the active module's extra view
     MenuExtras->menuAction()->setVisible(false);
 
     QMenu* einstellungen = leiste->addMenu(QStringLiteral("Einstellungen"));
@@ -436,7 +468,7 @@ void TForm1::menusAnlegen()
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
     Bedienung1 = aktion(hilfe, "Bedienung1", QStringLiteral("Inhalt       F1"));
-    connect(Bedienung1, &QAction::triggered, this, [] { HilfeZeigen(1); });
+    connect(Bedienung1, &QAction::triggered, this, [] { HilfeZeigen(HilfeKontextInhalt); });
     Hilfebenutzen1 = aktion(hilfe, "Hilfebenutzen1", QStringLiteral("Hilfe benutzen"));
     connect(Hilfebenutzen1, &QAction::triggered, this, [] { HilfeBenutzen(); });
     hilfe->addSeparator();
@@ -453,17 +485,17 @@ void TForm1::menusAnlegen()
 void TForm1::FormCreate()
 {
     // 1. start screen
-    Modus = 50;
+    Modus = ModusStartbild;
     startbildVorbereiten();
-    // 2. page book hidden, its page "Kreis", top 40
+    // 2. page book hidden, top 40 (its pages are made when their modules are first needed)
     NotebookHaupt->hide();
-    SeiteSetzen(QStringLiteral("Kreis"));
     NotebookHaupt->move(0, 40);
     // 3. caption
     setWindowTitle(Produkt);
-    // 5. settings file
+    // 4. settings file: position, rounding, clipboard separator
     einstellungenLesen();
     FormResize();
+    erstellt_ = true;
 }
 
 void TForm1::einstellungenLesen()
@@ -513,7 +545,7 @@ void TForm1::einstellungenLesen()
 
 void TForm1::startbildVorbereiten()
 {
-    if (Modus != 50)
+    if (Modus != ModusStartbild)
         return;
     Kopieren1->setEnabled(false);
     Einfgen1->setEnabled(false);
@@ -529,17 +561,11 @@ void TForm1::paintEvent(QPaintEvent* e)
 {
     QMainWindow::paintEvent(e);
     // The start-up benchmark ends the program once the first frame is painted.
-    static bool erstesBild = false;
-    if (!erstesBild) {
-        erstesBild = true;
+    if (!erstesBild_) {
+        erstesBild_ = true;
         if (qEnvironmentVariableIsSet("MENSURA_BENCH_QUIT"))
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
-}
-
-void TForm1::resizeEvent(QResizeEvent* e)
-{
-    QMainWindow::resizeEvent(e);
 }
 
 void TForm1::FormResize()
@@ -571,7 +597,12 @@ void TForm1::FormResize()
     if (m.maximiert)
         showMaximized();
     else
-        setFixedSize(sizeHint().expandedTo(QSize(632, 434 + menuBar()->sizeHint().height())));
+        fensterMassSetzen();
+}
+
+void TForm1::fensterMassSetzen()
+{
+    setFixedSize(sizeHint().expandedTo(centralWidget()->size() + QSize(0, menuBar()->sizeHint().height())));
 }
 
 void TForm1::closeEvent(QCloseEvent* e)
@@ -583,11 +614,6 @@ void TForm1::closeEvent(QCloseEvent* e)
         if (w->objectName() == QLatin1String("HilfeFenster") && w->isVisible())
             w->close();
     e->accept();
-}
-
-void TForm1::keyPressEvent(QKeyEvent* e)
-{
-    QMainWindow::keyPressEvent(e);
 }
 
 QWidget* TForm1::Seite(const QString& name) const
@@ -616,19 +642,12 @@ void TForm1::Auswaehlen(int modus)
     if (Modus == modus)
         return;
     Modul* m = ModulBereit(modus);
-    if (!AuswahlBeginnen(modus))
+    if (!m || !AuswahlBeginnen(modus))
         return;
-    if (!m) {
-        // A module not plugged in: its empty page with its caption.
-        if (const ModulInfo* info = ModulFuer(modus))
-            TitelSetzen(u(info->titel));
-        AuswahlAbschliessen(modus);
-        return;
-    }
     Runden10->setVisible(m->ZehnStellen());
-    const QString extra = m->ExtraTitel();
-    if (!extra.isEmpty()) {
-        Umkreis1->setText(extra);
+    const ExtraAnsicht& extra = Beschreibung(modus)->extra;
+    if (!extra.titel.isEmpty()) {
+        Umkreis1->setText(extra.titel);
         MenuExtras->menuAction()->setVisible(true);
     }
     m->Auswahl();
@@ -654,15 +673,15 @@ bool TForm1::AuswahlBeginnen(int modus)
             break;
         setFocus(Qt::OtherFocusReason);
     }
-    if (const ModulInfo* m = ModulFuer(modus))
-        SeiteSetzen(u(m->seite));
+    if (const ModulBeschreibung* b = Beschreibung(modus))
+        SeiteSetzen(b->seite);
     return true;
 }
 
 void TForm1::AuswahlAbschliessen(int modus)
 {
-    const ModulInfo* info = ModulFuer(modus);
-    SetzeHilfeKontext(NotebookHaupt, info && info->hilfeVonSeite ? 0 : modus + 1);
+    const ModulBeschreibung* b = Beschreibung(modus);
+    SetzeHilfeKontext(NotebookHaupt, b && b->hilfeVonSeite ? 0 : HilfeKontextVon(modus));
     NotebookHaupt->show();
     NotebookHaupt->raise();
 }
@@ -674,7 +693,7 @@ void TForm1::TitelSetzen(const QString& modulTitel)
 
 void TForm1::ModulVerlassen()
 {
-    // 1. the run-time buttons of the active module
+    // The active module's run-time buttons go.
     for (auto& k : laufzeitKnoepfe_)
         if (k) {
             k->hide();
@@ -682,26 +701,26 @@ void TForm1::ModulVerlassen()
             k->deleteLater();
         }
     laufzeitKnoepfe_.clear();
-    // 2.
+    // No module is active.
     Modus = 0;
     Druckmodus = 0;
-    // 3.
+    // No list to mark, copy and paste enabled, no extra view.
     AllesMakieren1->setVisible(false);
     Kopieren1->setEnabled(true);
     Einfgen1->setEnabled(true);
     MenuExtras->menuAction()->setVisible(false);
-    // 4. ten places exist only in the unit conversion
+    // Ten places are offered only while a module that asks for them is active.
     if (Runden10->isChecked())
         RundenClick(8);
     Runden10->setVisible(false);
-    // 5.
+    // The page book back at its top.
     NotebookHaupt->move(0, static_cast<int>(40 * Skalierung));
 }
 
 void TForm1::Info1Click()
 {
     ModulVerlassen();
-    Modus = 50;
+    Modus = ModusStartbild;
     NotebookHaupt->hide();
     setWindowTitle(Produkt);
     startbildVorbereiten();
@@ -722,15 +741,14 @@ void TForm1::SpeedStopClick()
 }
 
 QPushButton* TForm1::LaufzeitKnopf(const QString& name, const QString& caption, int breite, int hoehe,
-                                   int left, int top, int tabOrder, std::function<void()> click)
+                                   int left, int top, std::function<void()> click)
 {
     auto* b = new QPushButton(caption, knopfEbene_);
     b->setObjectName(name);
     b->setFont(ProgrammSchrift(QStringLiteral("Times New Roman"), 10));
     b->setGeometry(static_cast<int>(left * Skalierung), static_cast<int>(top * Skalierung), breite, hoehe);
     b->setAutoDefault(false);
-    SetzeHilfeKontext(b, Modus + 1);
-    (void)tabOrder; // the focus chain follows the order of creation
+    SetzeHilfeKontext(b, HilfeKontextVon(Modus));
     if (click)
         connect(b, &QPushButton::clicked, this, [click] { click(); });
     b->show();
@@ -865,8 +883,9 @@ void TForm1::AllesMakieren1Click()
 
 void TForm1::Umkreis1Click()
 {
-    if (Modul* m = AktivesModul())
-        m->ExtraZeigen();
+    const ModulBeschreibung* b = Beschreibung(Modus);
+    if (b && !b->extra.seite.isEmpty() && ExtraHandler)
+        ExtraHandler(b->extra.seite);
 }
 
 QAction* TForm1::MenuItem(int modus) const

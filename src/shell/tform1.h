@@ -1,7 +1,8 @@
 #pragma once
 // The main window: tool bar, menus, the page book with one page per module,
 // the start screen and the switch between modules. Modules plug in with
-// ModulAnmelden; the window knows nothing else of them.
+// ModulAnmelden, handing in their description and their entry: the window's
+// buttons, menu items, pages, captions and help of a module come from these.
 #include <QAction>
 #include <QMainWindow>
 #include <QMap>
@@ -12,27 +13,16 @@
 #include <QString>
 #include <QToolButton>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
+
+#include "shell/modulbeschreibung.h"
 
 class Canvas;
 class QLabel;
 class QFrame;
 class Modul;
-
-// One row of the module table.
-struct ModulInfo {
-    int modus;
-    const char* seite;     // page of NotebookHaupt
-    const char* titel;     // caption title
-    const char* speedName; // tool-bar button
-    const char* hint;
-    const char* menuName; // item of "&Optionen"
-    const char* menuCaption;
-    bool hilfeVonSeite = false; // the page carries the help context, not the page book
-};
-const std::vector<ModulInfo>& ModulTabelle();
-const ModulInfo* ModulFuer(int modus);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -41,15 +31,13 @@ public:
     explicit TForm1(const QString& iniPfad = QString(), QWidget* parent = nullptr);
     ~TForm1() override;
 
-    static TForm1* instanz();
-
     // The start-up steps, run once the module pages exist: start screen,
     // settings file (position, rounding, clipboard separator).
     void FormCreate();
     void Hinweis1Click();
 
     // --- shell state ---
-    int Modus = 50;
+    int Modus = ModusStartbild;
     // The factor of the positions computed at run time. Qt scales the whole window by the
     // device pixel ratio, so it is 1 (see FormResize).
     double Skalierung = 1.0;
@@ -64,10 +52,20 @@ public:
     bool ZeigtSeite(const QString& name) const; // page book visible and showing that page
 
     // --- modules ---
-    // The one call a module makes: its entry for Modus m. The window owns it.
-    void ModulAnmelden(int modus, std::unique_ptr<Modul> modul);
-    Modul* ModulFuerModus(int modus) const; // nullptr: none plugged in
-    Modul* AktivesModul() const;            // the module of Modus
+    // The one call a module makes: its description and its entry. The window owns the
+    // entry, adds the module's tool-bar button and its item of "&Optionen" after those
+    // registered before it, and makes its page when the module is first needed. A
+    // number already taken, one outside 1 to 999 or the start screen's, or a description
+    // without caption or page is refused with a message (false); the start then stops.
+    bool ModulAnmelden(ModulBeschreibung beschreibung, std::unique_ptr<Modul> modul);
+    // The first refusal's text; empty: every module was taken.
+    QString AnmeldeFehler() const { return anmeldeFehler_; }
+    Modul* ModulFuerModus(int modus) const;                       // nullptr: none plugged in
+    const ModulBeschreibung* Beschreibung(int modus) const;       // nullptr: none
+    const std::vector<int>& ModulReihe() const { return reihe_; } // the numbers in registration order
+    // The extra view whose page is seite; nullptr: none registered.
+    const ExtraAnsicht* ExtraAnsichtFuer(const QString& seite) const;
+    Modul* AktivesModul() const; // the module of Modus
     // The module of m with its page built (built now when it was not yet).
     Modul* ModulBereit(int modus);
     bool SeiteGebaut(int modus) const;
@@ -80,7 +78,7 @@ public:
     // Steps 1 to 4 of every selection: false when m is already active.
     // Leaves the active module, sets Modus, hides the page book and sets the page.
     bool AuswahlBeginnen(int modus);
-    // Caption "Mensura Pro 4.0 - <title>", help context m + 1, page book shown.
+    // Help context of the module on the page book (or its page's), page book shown.
     void AuswahlAbschliessen(int modus);
     void TitelSetzen(const QString& modulTitel);
     void ModulVerlassen();
@@ -88,10 +86,10 @@ public:
     void SpeedStopClick();
 
     // A run-time button of the active module: on NotebookHaupt's overlay, font
-    // "Times New Roman" 10, base position times Skalierung, help context Modus + 1.
-    // tabOrder < 0: not set. Destroyed when the module is left.
+    // "Times New Roman" 10, base position times Skalierung, the module's help context.
+    // The focus chain follows the order of creation. Destroyed when the module is left.
     QPushButton* LaufzeitKnopf(const QString& name, const QString& caption, int breite, int hoehe, int left,
-                               int top, int tabOrder, std::function<void()> click);
+                               int top, std::function<void()> click);
     QPushButton* Knopf(const QString& name) const; // a run-time button that exists now
     QWidget* KnopfEbene() const { return knopfEbene_; }
 
@@ -116,6 +114,8 @@ public:
     // --- extras and printing ---
     void Umkreis1Click();                 // the active module's extra view
     std::function<void()> DruckenHandler; // the print dialog (set by printing)
+    // Shows the extra view of that page (set by printing, whose second form holds it).
+    std::function<void(const QString& seite)> ExtraHandler;
 
     // --- menus ---
     QAction* Runden2 = nullptr;
@@ -150,9 +150,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void menusAnlegen();
@@ -161,8 +159,20 @@ private:
     void einstellungenLesen();
     void startbildVorbereiten();
     void FormResize();
+    void fensterMassSetzen(); // fixed at the size of its contents
+    bool anmeldenAblehnen(const QString& text);
+    void knopfAnlegen(const ModulBeschreibung& b);
+    void werkzeugleisteAusrichten();
+    QWidget* seiteAnlegen(const ModulBeschreibung& b);
 
     QString iniPfad_;
+    QString anmeldeFehler_;
+    std::vector<int> reihe_;
+    std::map<int, ModulBeschreibung> beschreibungen_;
+    QMenu* optionen_ = nullptr;
+    QAction* optionenEnde_ = nullptr; // the separator before "&Drucken": module items go before it
+    bool erstesBild_ = false;
+    bool erstellt_ = false; // FormCreate has run: a module registered later resizes the window
     std::vector<std::unique_ptr<Modul>> module_;
     QMap<int, Modul*> modulFuer_;
     QMap<Modul*, bool> gebaut_;

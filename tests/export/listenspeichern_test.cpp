@@ -11,6 +11,7 @@
 
 #include "dxfleser.h"
 #include "export/listenspeichern.h"
+#include "modules/development/modus.h"
 #include "support/testumgebung.h"
 
 namespace {
@@ -227,7 +228,7 @@ void ListenSpeichernTest::dxfWieDieListe()
 void ListenSpeichernTest::abwicklungAlsCsvUndDxf()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.tippe(QStringLiteral("45"));

@@ -121,9 +121,10 @@ Affe::Affe(TestUmgebung& env, std::uint64_t saat) : env_(env), saat_(saat), zufa
         const QString datei = w == 0   ? QString()
                               : w == 1 ? ordner_.filePath(QStringLiteral("liste") + endung)
                                        : ordner_.filePath(QStringLiteral("ordner"));
-        neueAntworten_ << QStringLiteral("dateiwahl %1").arg(w == 0 ? QStringLiteral("abbruch")
-                                                                 : w == 1 ? QStringLiteral("datei")
-                                                                          : QStringLiteral("ordner"));
+        neueAntworten_ << QStringLiteral("dateiwahl %1")
+                              .arg(w == 0   ? QStringLiteral("abbruch")
+                                   : w == 1 ? QStringLiteral("datei")
+                                            : QStringLiteral("ordner"));
         return datei;
     });
 
@@ -240,23 +241,23 @@ QString Affe::zufallsAktion()
     const int art = zufall(100);
 
     if (art < 8) {
-        // A module from the tool bar: every button of the module table.
-        // Mostly a module that is plugged in; now and then one still to come (its empty page).
+        // A module from the tool bar: every module's button. (The throw that once chose
+        // between a plugged-in module and one still to come keeps the runs' sequences.)
         const bool angemeldet = wurf(85);
         QList<int> m;
-        for (const ModulInfo& info : ModulTabelle())
-            if (QToolButton* b = form.SpeedButton(info.modus);
-                b && b->isVisible() && b->isEnabled() && (!angemeldet || form.ModulFuerModus(info.modus)))
-                m << info.modus;
+        for (const int modus : form.ModulReihe())
+            if (QToolButton* b = form.SpeedButton(modus);
+                b && b->isVisible() && b->isEnabled() && (!angemeldet || form.ModulFuerModus(modus)))
+                m << modus;
         if (!m.isEmpty())
             return QStringLiteral("leiste %1").arg(m.at(zufall(int(m.size()))));
     } else if (art < 13) {
         const bool angemeldet = wurf(85);
         QList<int> m;
-        for (const ModulInfo& info : ModulTabelle())
-            if (QAction* a = form.MenuItem(info.modus);
-                a && a->isVisible() && a->isEnabled() && (!angemeldet || form.ModulFuerModus(info.modus)))
-                m << info.modus;
+        for (const int modus : form.ModulReihe())
+            if (QAction* a = form.MenuItem(modus);
+                a && a->isVisible() && a->isEnabled() && (!angemeldet || form.ModulFuerModus(modus)))
+                m << modus;
         if (!m.isEmpty())
             return QStringLiteral("menue %1").arg(form.MenuItem(m.at(zufall(int(m.size()))))->objectName());
     } else if (art < 20) {
@@ -271,8 +272,8 @@ QString Affe::zufallsAktion()
                     continue;
                 }
                 bool modul = false;
-                for (const ModulInfo& info : ModulTabelle())
-                    modul |= form.MenuItem(info.modus) == a;
+                for (const int modus : form.ModulReihe())
+                    modul |= form.MenuItem(modus) == a;
                 if (!modul && !a->objectName().isEmpty() && !Ausgelassen.contains(a->objectName()))
                     namen << a->objectName();
             }
@@ -799,7 +800,7 @@ bool Affe::pruefeFenster()
     TForm1& form = env_.form();
     if (!form.isVisible())
         return scheitern(QStringLiteral("Das Hauptfenster ist nicht mehr zu sehen"));
-    if (form.Modus != ModusStartbild && !ModulFuer(form.Modus))
+    if (form.Modus != ModusStartbild && !form.Beschreibung(form.Modus))
         return scheitern(QStringLiteral("Modus ist %1").arg(form.Modus));
     if (Druckmodus != 0)
         return scheitern(QStringLiteral("Druckmodus bleibt %1 nach der Aktion").arg(Druckmodus));

@@ -14,6 +14,8 @@
 
 #include "drawing/druckziel.h"
 #include "modules/module.h"
+#include "modules/planefigures/modus.h"
+#include "modules/polygon/modus.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
 #include "shell/tbtnbottomdlg.h"

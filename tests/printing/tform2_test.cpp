@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "drawing/druckziel.h"
+#include "modules/planefigures/modus.h"
+#include "modules/polygon/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "shell/hilfe.h"
@@ -72,7 +74,7 @@ private:
     // A polygon with D = 100 and n corners, its list shown in the text view.
     void vieleckMitListe(int ecken)
     {
-        env->auswaehlen(1);
+        env->auswaehlen(ModusVieleck);
         auto* anzahl = env->feld("Num_nAnzahl");
         anzahl->setFocus();
         anzahl->selectAll();
@@ -195,7 +197,7 @@ private slots:
         env->klick(form2->ButtonABBRUCH);
         QVERIFY(!form2->isVisible());
 
-        env->auswaehlen(5);
+        env->auswaehlen(ModusKreis);
         form2->show();
         QVERIFY(!form2->CheckBoxDrucker1->isVisible());
         QVERIFY(form2->CheckBoxDrucker1->isChecked());
@@ -210,7 +212,7 @@ private slots:
     // A circle with D = 100 on three places: the values exactly as the fields show them.
     void kreisSeite()
     {
-        env->auswaehlen(5);
+        env->auswaehlen(ModusKreis);
         DruckAufzeichnung leer;
         QVERIFY(form2->DruckenAuf(leer));
         // Nothing typed yet: the labels and boxes, no values.
@@ -307,7 +309,7 @@ private slots:
     void druckerFehlt()
     {
         UmgebungsVariable umleitung("MENSURA_PRINT_PDF", "/kein/solcher/ordner/mensura.pdf");
-        env->auswaehlen(5);
+        env->auswaehlen(ModusKreis);
         env->feld("NumEdit_Kreis_D")->setFocus();
         env->tippe(QStringLiteral("100"));
         env->taste(Qt::Key_Return);
@@ -343,7 +345,7 @@ private slots:
         env->klick(form2->ButtonDruck_Help);
         QVERIFY(HilfeFenster());
         QVERIFY(HilfeFenster()->source().toString().contains(QStringLiteral("drucken.html")));
-        QCOMPARE(HilfeKontext(form2), 21);
+        QCOMPARE(HilfeKontext(form2), HilfeKontextDrucken);
     }
 
     // The form's other role: the page book visible, the print controls hidden,

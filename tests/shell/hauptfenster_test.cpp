@@ -7,9 +7,21 @@
 #include <QTextBrowser>
 
 #include "drawing/druckziel.h"
+#include "modules/boltcircle/modus.h"
+#include "modules/conversions/modus.h"
+#include "modules/planefigures/modus.h"
+#include "modules/polygon/modus.h"
+#include "modules/solids/modus.h"
+#include "modules/triangles/modus.h"
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
 #include "support/testumgebung.h"
+
+namespace {
+// Test modules beyond the real ones.
+constexpr int TestModus = 98;
+constexpr int TestModus2 = 99;
+} // namespace
 
 class HauptfensterTest : public QObject {
     Q_OBJECT
@@ -36,7 +48,7 @@ void HauptfensterTest::ohneEinstellungsdatei()
     TestUmgebung env;
     TForm1& f = env.form();
     QCOMPARE(f.windowTitle(), QStringLiteral("Mensura Pro 4.0"));
-    QCOMPARE(f.Modus, 50);
+    QCOMPARE(f.Modus, ModusStartbild);
     QVERIFY(!f.NotebookHaupt->isVisible());
     QVERIFY(f.Startbild()->isVisible());
     QVERIFY(f.Runden3->isChecked());
@@ -88,7 +100,7 @@ void HauptfensterTest::zehnStellenFallenBeimModulwechselAufAcht()
 {
     TestUmgebung env(QStringLiteral("[Mensura Pro]\nRUNDEN=10\n"), true);
     QVERIFY(env.form().Runden10->isChecked());
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     QCOMPARE(env.form().Rundung(), 8);
     QVERIFY(env.form().Runden8->isChecked());
     QVERIFY(!env.form().Runden10->isVisible());
@@ -97,55 +109,55 @@ void HauptfensterTest::zehnStellenFallenBeimModulwechselAufAcht()
 void HauptfensterTest::gleichesModulNochmalTutNichts()
 {
     TestUmgebung env;
-    TestModul& prisma = TestModulAnmelden(env.form(), 12);
-    prisma.auswahl = [&env] {
-        env.form().TitelSetzen(QStringLiteral("Prisma"));
-        env.form().AuswahlAbschliessen(12);
+    TestModul& modul = TestModulAnmelden(env.form(), TestModus);
+    modul.auswahl = [&env] {
+        env.form().TitelSetzen(QStringLiteral("Testmodul 98"));
+        env.form().AuswahlAbschliessen(TestModus);
     };
-    env.auswaehlen(12);
-    QCOMPARE(env.form().Modus, 12);
-    QCOMPARE(env.form().windowTitle(), QStringLiteral("Mensura Pro 4.0 - Prisma"));
-    QVERIFY(env.form().ZeigtSeite(QStringLiteral("Koerper")));
-    env.auswaehlen(12);
-    QCOMPARE(prisma.ausgewaehlt, 1); // not left, not selected again
-    QCOMPARE(prisma.angelegt, 1);
-    QCOMPARE(env.form().Modus, 12);
+    env.auswaehlen(TestModus);
+    QCOMPARE(env.form().Modus, TestModus);
+    QCOMPARE(env.form().windowTitle(), QStringLiteral("Mensura Pro 4.0 - Testmodul 98"));
+    QVERIFY(env.form().ZeigtSeite(QStringLiteral("Testseite98")));
+    env.auswaehlen(TestModus);
+    QCOMPARE(modul.ausgewaehlt, 1); // not left, not selected again
+    QCOMPARE(modul.angelegt, 1);
+    QCOMPARE(env.form().Modus, TestModus);
 }
 
 void HauptfensterTest::modulwechselZerstoertDieKnoepfeZuerst()
 {
     TestUmgebung env;
     TForm1& f = env.form();
-    // Module 12 gets a button of its own, module 13 looks for it while it sets up.
+    // Module TestModus gets a button of its own, module TestModus2 looks for it while it sets up.
     bool alterKnopfNochDa = true;
-    TestModulAnmelden(f, 12).auswahl = [&f] {
-        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
-        f.AuswahlAbschliessen(12);
+    TestModulAnmelden(f, TestModus).auswahl = [&f] {
+        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, {});
+        f.AuswahlAbschliessen(TestModus);
     };
-    TestModulAnmelden(f, 13).auswahl = [&] {
+    TestModulAnmelden(f, TestModus2).auswahl = [&] {
         alterKnopfNochDa = f.Knopf(QStringLiteral("Button_Test")) != nullptr;
-        f.AuswahlAbschliessen(13);
+        f.AuswahlAbschliessen(TestModus2);
     };
-    env.auswaehlen(12);
+    env.auswaehlen(TestModus);
     QVERIFY(f.Knopf(QStringLiteral("Button_Test")));
-    env.auswaehlen(13);
+    env.auswaehlen(TestModus2);
     QVERIFY(!alterKnopfNochDa);
-    QCOMPARE(f.Modus, 13);
+    QCOMPARE(f.Modus, TestModus2);
 }
 
 void HauptfensterTest::infoFuehrtZumStartbild()
 {
     TestUmgebung env;
     TForm1& f = env.form();
-    TestModulAnmelden(f, 12).auswahl = [&f] {
-        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
-        f.AuswahlAbschliessen(12);
+    TestModulAnmelden(f, TestModus).auswahl = [&f] {
+        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, {});
+        f.AuswahlAbschliessen(TestModus);
     };
-    env.auswaehlen(12);
+    env.auswaehlen(TestModus);
     Druckmodus = 1;
     QVERIFY(f.Kopieren1->isEnabled());
     f.Info1->trigger();
-    QCOMPARE(f.Modus, 50);
+    QCOMPARE(f.Modus, ModusStartbild);
     QCOMPARE(Druckmodus, 0);
     QVERIFY(!f.NotebookHaupt->isVisible());
     QVERIFY(!f.Knopf(QStringLiteral("Button_Test")));
@@ -158,15 +170,15 @@ void HauptfensterTest::laufzeitKnopfMitSkalierung()
     TestUmgebung env;
     TForm1& f = env.form();
     f.Skalierung = 1.25;
-    TestModulAnmelden(f, 12).auswahl = [&f] {
-        f.LaufzeitKnopf(QStringLiteral("Button_nNeu"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
-        f.AuswahlAbschliessen(12);
+    TestModulAnmelden(f, TestModus).auswahl = [&f] {
+        f.LaufzeitKnopf(QStringLiteral("Button_nNeu"), QStringLiteral("&NEU"), 97, 25, 459, 352, {});
+        f.AuswahlAbschliessen(TestModus);
     };
-    env.auswaehlen(12);
+    env.auswaehlen(TestModus);
     QPushButton* b = f.Knopf(QStringLiteral("Button_nNeu"));
     QVERIFY(b);
     QCOMPARE(b->geometry(), QRect(573, 440, 97, 25));
-    QCOMPARE(HilfeKontext(b), 13);
+    QCOMPARE(HilfeKontext(b), TestModus2);
     QCOMPARE(f.NotebookHaupt->y(), 50); // 40 times 1.25 after leaving the start screen
 }
 
@@ -174,13 +186,17 @@ void HauptfensterTest::werkzeugleiste()
 {
     TestUmgebung env;
     const auto knoepfe = env.form().Panel1->findChildren<QToolButton*>();
-    QCOMPARE(knoepfe.size(), 21);
-    QToolButton* vieleck = env.form().SpeedButton(1);
+    const int module = int(env.form().ModulReihe().size());
+    // A button per module, then print and stop.
+    QCOMPARE(knoepfe.size(), module + 2);
+    QToolButton* vieleck = env.form().SpeedButton(ModusVieleck);
     QCOMPARE(vieleck->objectName(), QStringLiteral("SpdVieleck"));
     QCOMPARE(vieleck->toolTip(), QString::fromUtf8("Regelmäßiges Vieleck"));
     QCOMPARE(vieleck->geometry(), QRect(2, 3, 28, 28));
-    QCOMPARE(env.form().SpeedButton(19)->geometry().x(), 506);
-    QCOMPARE(env.form().SpeedDrucker->geometry().x(), 538);
+    QCOMPARE(env.form().SpeedButton(ModusGradMinute)->geometry().x(), 506);
+    QCOMPARE(env.form().SpeedDrucker->geometry().x(), 2 + 28 * module + 4);
+    QCOMPARE(env.form().SpeedStop->geometry().x(), env.form().SpeedDrucker->geometry().right() + 1);
+    QCOMPARE(knoepfe.constLast(), env.form().SpeedStop);
     QCOMPARE(env.form().SpeedStop->toolTip(), QStringLiteral("Programm beenden"));
     for (QToolButton* b : knoepfe) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
@@ -199,13 +215,14 @@ void HauptfensterTest::menues()
     QCOMPARE(titel, (QStringList{QStringLiteral("&Optionen"), QStringLiteral("&Bearbeiten"),
                                  QStringLiteral("&Extras"), QStringLiteral("Einstellungen"),
                                  QStringLiteral("&Hilfe")}));
-    QCOMPARE(env.form().MenuItem(9)->text(), QStringLiteral("&Rechtwinklieges Dreieck"));
+    QCOMPARE(env.form().MenuItem(ModusRechtwinkligesDreieck)->text(),
+             QStringLiteral("&Rechtwinklieges Dreieck"));
     QCOMPARE(env.form().Runden10->text(), QStringLiteral("Runden 1&0 - 0,0000000000"));
     QVERIFY(!env.form().Runden10->isVisible());
     QCOMPARE(env.form().Bedienung1->text(), QStringLiteral("Inhalt       F1"));
     // A menu item does what its speed button does.
-    env.form().MenuItem(17)->trigger();
-    QCOMPARE(env.form().Modus, 17);
+    env.form().MenuItem(ModusKugel)->trigger();
+    QCOMPARE(env.form().Modus, ModusKugel);
     QCOMPARE(env.form().windowTitle(), QStringLiteral("Mensura Pro 4.0 - Kugel"));
 }
 
@@ -217,8 +234,14 @@ void HauptfensterTest::hilfeZumFokus()
     QVERIFY(!HilfeFenster()->toPlainText().isEmpty());
     env.form().Bedienung1->trigger();
     QCOMPARE(HilfeFenster()->source().toString(), QStringLiteral("qrc:/help/index.html"));
-    for (int k = 2; k <= 21; ++k) {
+    // Every module's page and the print dialog's.
+    std::vector<int> kontexte{HilfeKontextDrucken};
+    for (int modus : env.form().ModulReihe())
+        kontexte.push_back(HilfeKontextVon(modus));
+    for (int k : kontexte) {
         HilfeZeigen(k);
+        QVERIFY2(HilfeFenster()->source().toString() != QStringLiteral("qrc:/help/index.html"),
+                 qPrintable(QString::number(k)));
         QVERIFY2(HilfeFenster()->toPlainText().size() > 20, qPrintable(QString::number(k)));
     }
     HilfeFenster()->close();
@@ -228,17 +251,17 @@ void HauptfensterTest::laufzeitKnopfIstImZugangsbaum()
 {
     TestUmgebung env;
     TForm1& f = env.form();
-    TestModulAnmelden(f, 12).auswahl = [&f] {
-        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1, {});
-        f.AuswahlAbschliessen(12);
+    TestModulAnmelden(f, TestModus).auswahl = [&f] {
+        f.LaufzeitKnopf(QStringLiteral("Button_Test"), QStringLiteral("&NEU"), 97, 25, 459, 352, {});
+        f.AuswahlAbschliessen(TestModus);
     };
-    env.auswaehlen(12);
+    env.auswaehlen(TestModus);
     // A screen reader finds the button by walking down from the window.
     QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&f);
     QVERIFY(fenster);
     bool gefunden = false;
     std::function<void(QAccessibleInterface*, int)> suchen = [&](QAccessibleInterface* a, int tiefe) {
-        if (!a || tiefe > 12 || gefunden)
+        if (!a || tiefe > TestModus || gefunden)
             return;
         if (a->role() == QAccessible::PushButton && a->text(QAccessible::Name) == QStringLiteral("NEU"))
             gefunden = true;
@@ -252,7 +275,8 @@ void HauptfensterTest::laufzeitKnopfIstImZugangsbaum()
 void HauptfensterTest::jedesFeldHatEinenNamen()
 {
     TestUmgebung env;
-    for (int modus : {1, 2, 5, 6, 7, 8}) {
+    for (int modus :
+         {ModusVieleck, ModusLochkreis, ModusKreis, ModusKreisring, ModusRechteck, ModusParallelogramm}) {
         env.auswaehlen(modus);
         // A screen reader names each field of the page shown by its label.
         const auto felder = env.form().Seite(env.form().AktiveSeite())->findChildren<TNumEdit*>();
@@ -272,7 +296,7 @@ void HauptfensterTest::jedesFeldHatEinenNamen()
 void HauptfensterTest::schliessenSchliesstDieHilfe()
 {
     TestUmgebung env;
-    HilfeZeigen(6);
+    HilfeZeigen(HilfeKontextVon(ModusKreis));
     QVERIFY(HilfeFenster()->isVisible());
     env.form().close();
     QVERIFY(!HilfeFenster()->isVisible());

@@ -22,6 +22,9 @@
 
 #include "drawing/farben.h"
 #include "drawing/paintbox.h"
+#include "modules/planefigures/modus.h"
+#include "modules/polygon/modus.h"
+#include "modules/triangles/modus.h"
 #include "printing/tform2.h"
 #include "shell/symbole.h"
 #include "support/testumgebung.h"
@@ -79,7 +82,7 @@ int messen(int argc, char** argv, const QString& ordner)
         m[QStringLiteral("maximiert")] = f.isMaximized();
         m[QStringLiteral("fenster")] = alsJson(f.size());
         m[QStringLiteral("client")] = alsJson(f.centralWidget()->geometry());
-        m[QStringLiteral("werkzeugknopf")] = alsJson(f.SpeedButton(1)->geometry());
+        m[QStringLiteral("werkzeugknopf")] = alsJson(f.SpeedButton(ModusVieleck)->geometry());
         if (TForm2* f2 = TForm2::instanz())
             m[QStringLiteral("form2")] = alsJson(f2->size());
 
@@ -94,7 +97,7 @@ int messen(int argc, char** argv, const QString& ordner)
         m[QStringLiteral("symbole")] = symbole;
 
         // The polygon: its run-time buttons and its figure.
-        env.auswaehlen(1);
+        env.auswaehlen(ModusVieleck);
         QJsonObject knoepfe;
         for (const char* name : {"Button_nNeu", "Button_nGrafik", "Button_nText", "Button_nX_Y"})
             if (QPushButton* k = f.Knopf(QString::fromLatin1(name)))
@@ -104,12 +107,12 @@ int messen(int argc, char** argv, const QString& ordner)
         bildSichern(m, ordner, QStringLiteral("vieleck"), env.feld<TPaintBox>("PaintBox_nGrafik"));
 
         // The annulus with its area field entered: the ring is flood-filled.
-        env.auswaehlen(6);
+        env.auswaehlen(ModusKreisring);
         env.klick(env.feld("NumEdit_Kreis_Flaeche"));
         bildSichern(m, ordner, QStringLiteral("kreisring"), env.feld<TPaintBox>("PaintBoxKreis"));
 
         // The triangle, and the solids with each of their fields entered (hatched faces).
-        env.auswaehlen(10);
+        env.auswaehlen(ModusBeliebigesDreieck);
         bildSichern(m, ordner, QStringLiteral("dreieck"), env.feld<TPaintBox>("PaintBoxDreick"));
         for (int modus : {12, 13, 15, 16}) {
             env.auswaehlen(modus);

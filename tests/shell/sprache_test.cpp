@@ -13,6 +13,8 @@
 #include <functional>
 
 #include "export/listenspeichern.h"
+#include "modules/polygon/modus.h"
+#include "modules/triangles/modus.h"
 #include "shell/sprache.h"
 #include "support/testumgebung.h"
 
@@ -82,7 +84,7 @@ void SpracheTest::dateiDialog()
 {
     TestUmgebung env;
     SetzeDateiwahl({}); // the real dialog
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.klick(env.form().Knopf(QStringLiteral("Button_nText")));
@@ -110,7 +112,7 @@ void SpracheTest::eigeneTexteBleiben()
     QCOMPARE(f.Einfgen1->text(), QStringLiteral("&Einfügen\tStrg+V"));
     QCOMPARE(f.AllesMakieren1->text(), QStringLiteral("Alles Makieren"));
     QCOMPARE(f.Bedienung1->text(), QStringLiteral("Inhalt       F1"));
-    QCOMPARE(f.MenuItem(9)->text(), QStringLiteral("&Rechtwinklieges Dreieck"));
+    QCOMPARE(f.MenuItem(ModusRechtwinkligesDreieck)->text(), QStringLiteral("&Rechtwinklieges Dreieck"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Mensura Pro 4.0"));
 }
 

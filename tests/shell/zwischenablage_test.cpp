@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "modules/conversions/modus.h"
 #include "numedit/zahltext.h"
 #include "support/testumgebung.h"
 #include "ui/feldsperre.h"
@@ -21,7 +22,7 @@ namespace {
 // A field of our own on a page no module uses in these tests.
 TNumEdit* testFeld(TestUmgebung& env)
 {
-    env.auswaehlen(18);
+    env.auswaehlen(ModusEinheiten);
     auto* f = new TNumEdit(env.form().Seite(QStringLiteral("Einheiten")));
     f->setObjectName(QStringLiteral("TestFeld"));
     f->setKommastellen(3);
@@ -104,16 +105,16 @@ void ZwischenablageTest::rundungsBloeckeInIhrerReihenfolge()
     double gespeichert = 86.6025403784;
     QStringList reihenfolge;
     // Blocks run in the order of the modules' numbers, whatever the order they plugged in.
-    TestModulAnmelden(env.form(), 18).rundung = [&](const QString&, int, bool) {
+    TestModulAnmelden(env.form(), 99).rundung = [&](const QString&, int, bool) {
         reihenfolge << QStringLiteral("zweiter");
     };
-    TestModulAnmelden(env.form(), 17).rundung = [&](const QString& maske, int n, bool) {
+    TestModulAnmelden(env.form(), 98).rundung = [&](const QString& maske, int n, bool) {
         reihenfolge << QStringLiteral("erster");
         f->setKommastellen(n);
         TForm1::FeldRunden(f, &gespeichert, maske);
     };
-    env.form().ModulBereit(17);
-    env.form().ModulBereit(18);
+    env.form().ModulBereit(98);
+    env.form().ModulBereit(99);
     reihenfolge.clear();
     f->setText(QStringLiteral("86,603"));
     env.form().Runden8->trigger();

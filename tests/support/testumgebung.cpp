@@ -112,11 +112,38 @@ void TestUmgebung::antworte(int id)
     antwortId = id;
 }
 
-TestModul& TestModulAnmelden(TForm1& form, int modus)
+void AllesAnlegen(TForm1& form)
+{
+    form.AlleSeitenAnlegen();
+    if (TForm2* f2 = TForm2::instanz())
+        f2->AlleExtraSeitenAnlegen();
+}
+
+ModulBeschreibung TestBeschreibung(int modus)
+{
+    const QString n = QString::number(modus);
+    return {
+        .modus = modus,
+        .titel = QStringLiteral("Testmodul ") + n,
+        .seite = QStringLiteral("Testseite") + n,
+        .knopf = QStringLiteral("SpeedTest") + n,
+        .hinweis = QStringLiteral("Testmodul ") + n,
+        .menueName = QStringLiteral("Testmodul") + n,
+        .menue = QStringLiteral("Test&modul ") + n,
+        .bild = nullptr,
+        .hilfe = QStringLiteral("drucken.html"),
+    };
+}
+
+TestModul& TestModulAnmelden(TForm1& form, int modus, ModulBeschreibung beschreibung)
 {
     auto m = std::make_unique<TestModul>();
     TestModul& r = *m;
-    form.ModulAnmelden(modus, std::move(m));
+    if (beschreibung.titel.isEmpty())
+        beschreibung = TestBeschreibung(modus);
+    beschreibung.modus = modus;
+    if (!form.ModulAnmelden(std::move(beschreibung), std::move(m)))
+        qFatal("test module %d not registered", modus);
     return r;
 }
 

@@ -17,11 +17,9 @@ struct TestModul : Modul {
     std::function<void(const QString& maske, int n, bool aktiv)> rundung;
     std::function<void(Canvas&, const Papier*)> zeichnen;
     std::optional<DruckPlan> druck;
-    QString extraTitel;
     bool zehnStellen = false;
     int angelegt = 0;
     int ausgewaehlt = 0;
-    int extraGezeigt = 0;
     void Anlegen() override { ++angelegt; }
     void Auswahl() override
     {
@@ -41,18 +39,24 @@ struct TestModul : Modul {
             zeichnen(c, papier);
     }
     std::optional<DruckPlan> Druck() const override { return druck; }
-    QString ExtraTitel() const override { return extraTitel; }
     bool ZehnStellen() const override { return zehnStellen; }
-    void ExtraZeigen() override { ++extraGezeigt; }
 };
 // The figure of module m on paper with the printer's resolution of the moment
 // (PixelProMm_X, PixelProMm_Y); empty when there is no module m.
 std::function<void(Canvas&)> PapierZeichnung(TForm1& form, int modus);
-// Plugs a test module into the window as module m.
-TestModul& TestModulAnmelden(TForm1& form, int modus);
+// Plugs a test module into the window as module m (its description: caption
+// "Testmodul m", page "Testseite<m>", button "SpeedTest<m>", item "Test&modul m",
+// help page drucken.html), after the modules there are; m must be free (98, 99 ...).
+// beschreibung: another description, its number taken from m.
+TestModul& TestModulAnmelden(TForm1& form, int modus, ModulBeschreibung beschreibung = {});
+// Every page of the window and every extra view of the second form, as if each had been needed.
+void AllesAnlegen(TForm1& form);
+// The description TestModulAnmelden gives module m.
+ModulBeschreibung TestBeschreibung(int modus);
 
-// The start as main() does it, with the settings file at pfad, every box
-// answered OK. The clipboard separator is trennerVorher before: the start must set it.
+// The start as main() does it (the window, the modules, FormCreate, then the two
+// dialogs), with the settings file at pfad, every box answered OK. The clipboard separator is trennerVorher
+// before: the start must set it.
 std::unique_ptr<TForm1> WieMainStarten(const QString& pfad, char trennerVorher = '.');
 
 class TestUmgebung {
@@ -68,7 +72,7 @@ public:
     {
         T* w = form_->findChild<T*>(QString::fromLatin1(name));
         if (!w) {
-            form_->AlleSeitenAnlegen();
+            AllesAnlegen(*form_);
             w = form_->findChild<T*>(QString::fromLatin1(name));
         }
         return w;

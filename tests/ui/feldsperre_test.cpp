@@ -1,5 +1,7 @@
 // The read-only switch is one for all pages: a calculation in one module locks
 // the result fields of the others, and any module's reset unlocks them.
+#include "modules/planefigures/modus.h"
+#include "modules/polygon/modus.h"
 #include "support/testumgebung.h"
 #include "ui/feldsperre.h"
 
@@ -13,7 +15,7 @@ private slots:
 void FeldsperreTest::sperreGiltFuerAlleSeiten()
 {
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     QCOMPARE(env.fokusName(), QStringLiteral("Num_nDurchmesser"));
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
@@ -29,7 +31,7 @@ void FeldsperreTest::sperreGiltFuerAlleSeiten()
         QVERIFY2(!env.feld(name)->isReadOnly(), name);
 
     // Entering the circle runs its reset, which unlocks every page.
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     for (const char* name : {"Num_nDurchmesser", "Num_nInnkreis", "NumEdit_Kreis_D", "Num_GL_D"})
         QVERIFY2(!env.feld(name)->isReadOnly(), name);
 }

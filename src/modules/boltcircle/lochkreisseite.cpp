@@ -12,6 +12,7 @@
 
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
+#include "modules/boltcircle/modus.h"
 #include "numedit/rechenfehler.h"
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
@@ -97,7 +98,7 @@ void LochkreisSeite::seiteAnlegen()
 {
     seite_ = form_.Seite(SeiteName);
     QWidget* s = seite_;
-    SetzeHilfeKontext(s, 3);
+    SetzeHilfeKontext(s, HilfeKontextVon(ModusLochkreis));
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont times = SeitenSchrift("Times New Roman", 13);
@@ -178,14 +179,14 @@ void LochkreisSeite::SpeedLochkreisClick()
     alphaZeigen(true);
     SpinButton_GL_Anzahl->setVisible(true);
     Label_GL_14->setText(ChiText);
-    form_.LaufzeitKnopf(QStringLiteral("Button_GL_Neu"), QStringLiteral("&NEU"), 97, 33, 459, 280, 4,
+    form_.LaufzeitKnopf(QStringLiteral("Button_GL_Neu"), QStringLiteral("&NEU"), 97, 33, 459, 280,
                         [this] { Button_GL_NeuClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_GL_Grafik"), QStringLiteral("&Grafik anzeigen"), 113, 33, 264,
-                        348, 7, [this] { Button_GL_GrafikClick(); });
+                        348, [this] { Button_GL_GrafikClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_GL_Text"), QStringLiteral("&Text anzeigen"), 113, 33, 136, 348,
-                        6, [this] { Button_GL_TextClick(); });
+                        [this] { Button_GL_TextClick(); });
     form_.LaufzeitKnopf(QStringLiteral("ButtonXY_GL_Lochkreis"), QStringLiteral("&X + Y Einstellen"), 113, 33,
-                        8, 348, 5, [this] { ButtonXY_GL_LochkreisClick(); });
+                        8, 348, [this] { ButtonXY_GL_LochkreisClick(); });
     form_.TitelSetzen(QStringLiteral("Lochkreis"));
     Memo_GL->clear();
     Num_GL_Anzahl->setKommastellen(0);

@@ -6,6 +6,7 @@
 
 #include "modules/boltcircle/lochkreis.h"
 #include "modules/boltcircle/lochkreiszeichnung.h"
+#include "modules/boltcircle/modus.h"
 #include "shell/feldzeilen.h"
 #include "shell/modul.h"
 

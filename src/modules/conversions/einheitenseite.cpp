@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "modules/conversions/modus.h"
 #include "modules/gemeinsam.h"
 #include "numedit/rechenfehler.h"
 #include "shell/seitenbau.h"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "modules/conversions/modus.h"
 #include "modules/gemeinsam.h"
 #include "shell/seitenbau.h"
 #include "shell/tform1.h"

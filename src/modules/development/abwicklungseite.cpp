@@ -11,6 +11,7 @@
 
 #include "drawing/paintbox.h"
 #include "modules/development/abwicklungzeichnung.h"
+#include "modules/development/modus.h"
 #include "modules/development/schablone.h"
 #include "numedit/grad.h"
 #include "numedit/rechenfehler.h"
@@ -84,7 +85,7 @@ void AbwicklungSeite::seiteAnlegen()
 {
     seite_ = form_.Seite(SeiteName);
     QWidget* s = seite_;
-    SetzeHilfeKontext(s, ModusAbwicklung + 1);
+    SetzeHilfeKontext(s, HilfeKontextVon(ModusAbwicklung));
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont times = SeitenSchrift("Times New Roman", 13);
@@ -171,12 +172,12 @@ void AbwicklungSeite::SpeedAbwicklungClick()
     NotebookAbwicklung->setCurrentWidget(eingabe_);
     form_.TitelSetzen(SeiteName);
     form_.LaufzeitKnopf(QStringLiteral("Button_AbwicklungZeigen"), QStringLiteral("&Abwicklung"), 113, 33, 8,
-                        348, 1, [this] { Button_AbwicklungZeigenClick(); });
+                        348, [this] { Button_AbwicklungZeigenClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_Text_Abwik"), QStringLiteral("&Text anzeigen"), 113, 33, 136,
-                        348, 1, [this] { Button_Text_AbwikClick(); });
+                        348, [this] { Button_Text_AbwikClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_Grafik_Abwik"), QStringLiteral("&Werte eingeben"), 113, 33,
-                        264, 348, 1, [this] { Button_Grafik_AbwikClick(); });
-    form_.LaufzeitKnopf(QStringLiteral("Button_Neu_Abwik"), QStringLiteral("&NEU"), 97, 33, 453, 312, 4,
+                        264, 348, [this] { Button_Grafik_AbwikClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("Button_Neu_Abwik"), QStringLiteral("&NEU"), 97, 33, 453, 312,
                         [this] { Button_Neu_AbwikClick(); });
     form_.AuswahlAbschliessen(ModusAbwicklung);
     NumEdit_Abwik_Teilung->setKommastellen(0);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "modules/development/abwicklung.h"
+#include "modules/development/modus.h"
 #include "shell/feldzeilen.h"
 #include "shell/modul.h"
 

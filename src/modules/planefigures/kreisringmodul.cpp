@@ -5,6 +5,7 @@
 #include "modules/gemeinsam.h"
 #include "modules/planefigures/kreisfiguren.h"
 #include "modules/planefigures/kreisrechner.h"
+#include "modules/planefigures/modus.h"
 #include "shell/tform1.h"
 #include "ui/feldsperre.h"
 #include "ui/meldungen.h"

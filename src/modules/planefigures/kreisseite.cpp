@@ -114,7 +114,7 @@ void KreisSeite::Anlegen()
 
 QPushButton* KreisSeite::neuKnopf(const char* name, int top)
 {
-    QPushButton* b = form_.LaufzeitKnopf(Text(name), QStringLiteral("&NEU"), 97, 33, 437, top, -1,
+    QPushButton* b = form_.LaufzeitKnopf(Text(name), QStringLiteral("&NEU"), 97, 33, 437, top,
                                          [this] { Kreisseite_Neu(neu_.data()); });
     FokusVerfolger::instanz().Registrieren(b, [this] { Button_Kreis_NeuEnter(); }, {});
     neu_ = b;

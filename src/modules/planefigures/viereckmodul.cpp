@@ -4,6 +4,7 @@
 
 #include "modules/gemeinsam.h"
 #include "modules/planefigures/kreisfiguren.h"
+#include "modules/planefigures/modus.h"
 #include "modules/planefigures/viereckrechner.h"
 #include "shell/tform1.h"
 #include "ui/feldsperre.h"

@@ -12,6 +12,7 @@
 
 #include "drawing/paintbox.h"
 #include "drawing/schriften.h"
+#include "modules/polygon/modus.h"
 #include "numedit/rechenfehler.h"
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
@@ -102,7 +103,7 @@ void VieleckSeite::seiteAnlegen()
 {
     seite_ = form_.Seite(SeiteName);
     QWidget* s = seite_;
-    SetzeHilfeKontext(s, 2);
+    SetzeHilfeKontext(s, HilfeKontextVon(ModusVieleck));
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont times = SeitenSchrift("Times New Roman", 13);
@@ -189,14 +190,14 @@ void VieleckSeite::seiteAnlegen()
 
 void VieleckSeite::SpdVieleckClick()
 {
-    form_.LaufzeitKnopf(QStringLiteral("Button_nNeu"), QStringLiteral("&NEU"), 97, 25, 459, 352, -1,
+    form_.LaufzeitKnopf(QStringLiteral("Button_nNeu"), QStringLiteral("&NEU"), 97, 25, 459, 352,
                         [this] { Button_nNeuClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_nGrafik"), QStringLiteral("&Grafik anzeigen"), 113, 33, 264,
-                        345, 10, [this] { Button_nGrafikClick(); });
+                        345, [this] { Button_nGrafikClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_nText"), QStringLiteral("&Text anzeigen"), 113, 33, 136, 345,
-                        10, [this] { Button_nTextClick(); });
+                        [this] { Button_nTextClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_nX_Y"), QStringLiteral("&X + Y Einstellen"), 113, 33, 8, 345,
-                        10, [this] { Button_nX_YClick(); });
+                        [this] { Button_nX_YClick(); });
     Memo1->clear();
     Num_nAnzahl->setKommastellen(0);
     form_.TitelSetzen(QStringLiteral("Regelmäßiges Vieleck"));

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <memory>
 
+#include "modules/polygon/modus.h"
 #include "modules/polygon/vieleck.h"
 #include "modules/polygon/vieleckzeichnung.h"
 #include "shell/feldzeilen.h"

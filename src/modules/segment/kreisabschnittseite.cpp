@@ -23,7 +23,6 @@ using namespace Seitenbau;
 
 namespace {
 const QString SeiteName = QStringLiteral("Kreisabschnitt");
-const QString FlaechenSeiteName = QStringLiteral("kreisabschnit");
 
 // The five rows, top to bottom: the frame's top; the field lies 18 pixels lower.
 constexpr int ZeileOben[5] = {45, 96, 147, 198, 249};
@@ -44,7 +43,6 @@ KreisabschnittSeite::~KreisabschnittSeite() = default;
 void KreisabschnittSeite::Anlegen()
 {
     seiteAnlegen();
-    flaechenseiteAnlegen();
 }
 
 void KreisabschnittSeite::seiteAnlegen()
@@ -117,14 +115,12 @@ void KreisabschnittSeite::seiteAnlegen()
     FokusVerfolger::instanz().Registrieren(ButtonKrNeu, [this] { ButtonKrNeuEnter(); }, {});
 }
 
-void KreisabschnittSeite::flaechenseiteAnlegen()
+void KreisabschnittSeite::flaechenseiteAnlegen(QWidget& seite)
 {
     TForm2* form2 = TForm2::instanz();
-    QWidget* s = form2 ? form2->ExtraSeite(FlaechenSeiteName) : nullptr;
-    if (!s)
+    if (!form2)
         return;
-    // The page covers the print dialog's controls beneath it.
-    s->setAutoFillBackground(true);
+    QWidget* s = &seite;
     Flaechenseite& f = flaechen;
     f.PaintBoxDoppel = new TPaintBox(s);
     f.PaintBoxDoppel->setObjectName(QStringLiteral("PaintBoxDoppel"));
@@ -171,11 +167,6 @@ void KreisabschnittSeite::SpeedK_abschnittClick()
     form_.TitelSetzen(QStringLiteral("Kreisabschnitt"));
     form_.AuswahlAbschliessen(Modus);
     KAbschnitt_Neu();
-}
-
-QString KreisabschnittSeite::ExtraTitel() const
-{
-    return QStringLiteral("&Flächen im Kreis");
 }
 
 // --- reading, solving, reset ---
@@ -345,12 +336,6 @@ std::optional<DruckPlan> KreisabschnittSeite::Druck() const
 }
 
 // --- the areas view ---
-
-void KreisabschnittSeite::Umkreis1Click()
-{
-    if (TForm2* form2 = TForm2::instanz())
-        form2->ExtraAnsichtZeigen();
-}
 
 void KreisabschnittSeite::FlaechenFuellen()
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "modules/segment/kreisabschnitt.h"
+#include "modules/segment/modus.h"
 #include "shell/feldzeilen.h"
 #include "shell/modul.h"
 
@@ -32,8 +33,10 @@ public:
     void RundungAnwenden(const QString& maske, int n, bool aktiv) override;
     void Zeichnen(Canvas& c, const Papier* papier) override;
     std::optional<DruckPlan> Druck() const override;
-    QString ExtraTitel() const override;
-    void ExtraZeigen() override { Umkreis1Click(); }
+
+    // The extra view "kreisabschnit" of the second form: its page's controls.
+    static inline const QString FlaechenSeiteName = QStringLiteral("kreisabschnit");
+    void flaechenseiteAnlegen(QWidget& seite);
 
     // --- module frame, reading, solving, reset ---
     void SpeedK_abschnittClick();
@@ -52,7 +55,6 @@ public:
     void PaintBox_KreisabschnittPaint(Canvas& c);
 
     // --- the areas view ---
-    void Umkreis1Click();
     // Run when the view opens, after the second form's own steps.
     void FlaechenFuellen();
 
@@ -90,7 +92,6 @@ public:
 
 private:
     void seiteAnlegen();
-    void flaechenseiteAnlegen();
     KAbschnittFelder felderWerte() const;
 
     TForm1& form_;

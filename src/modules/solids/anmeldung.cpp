@@ -2,11 +2,54 @@
 #include <memory>
 
 #include "modules/solids/koerpermodul.h"
+#include "modules/solids/modus.h"
+#include "modules/solids/symbole.h"
 #include "shell/tform1.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Eintrag {
+    int modus;
+    const char16_t* knopf;
+    const char16_t* menueName;
+    const char16_t* menue;
+    SymbolMaler bild;
+    const char16_t* hilfe;
+};
+// In the order of the solids' layout table (KoerperArten).
+const Eintrag Eintraege[] = {
+    {ModusPrisma, u"SpeedPrisma", u"Prisma1", u"Prisma", &ZeichneSymbolPrisma, u"modul13.html"},
+    {ModusZylinder, u"SpeedZylinder", u"Zylinder1", u"Z&ylinder", &ZeichneSymbolZylinder, u"modul14.html"},
+    {ModusHohlzylinder, u"SpeedHohlzylinder", u"Hohlzylinder1", u"&Hohlzylinder", &ZeichneSymbolHohlzylinder,
+     u"modul15.html"},
+    {ModusPyramide, u"SpeedPyramide", u"Pyramide1", u"&Pyramide", &ZeichneSymbolPyramide, u"modul16.html"},
+    {ModusKegel, u"SpeedKegel", u"Kegel1", u"Ke&gel", &ZeichneSymbolKegel, u"modul17.html"},
+    {ModusKugel, u"SpeedKugel", u"Kugel1", u"K&ugel", &ZeichneSymbolKugel, u"modul18.html"},
+};
+} // namespace
 
 void ModulAnmelden_solids(TForm1& form)
 {
     auto seite = std::make_shared<KoerperSeite>(form);
-    for (const KoerperArt& art : KoerperArten())
-        form.ModulAnmelden(art.modus, std::make_unique<KoerperModul>(seite, art));
+    for (const KoerperArt& art : KoerperArten()) {
+        const Eintrag* e = nullptr;
+        for (const Eintrag& kandidat : Eintraege)
+            if (kandidat.modus == art.modus)
+                e = &kandidat;
+        const QString titel = QString::fromUtf8(art.titel);
+        form.ModulAnmelden(
+            {
+                .modus = art.modus,
+                .titel = titel,
+                .seite = u"Koerper"_s,
+                .knopf = e ? QString::fromUtf16(e->knopf) : QString(),
+                .hinweis = titel,
+                .menueName = e ? QString::fromUtf16(e->menueName) : QString(),
+                .menue = e ? QString::fromUtf16(e->menue) : titel,
+                .bild = e ? e->bild : nullptr,
+                .hilfe = e ? QString::fromUtf16(e->hilfe) : QString(),
+            },
+            std::make_unique<KoerperModul>(seite, art));
+    }
 }

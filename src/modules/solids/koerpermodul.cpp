@@ -1,5 +1,6 @@
 #include "modules/solids/koerpermodul.h"
 
+#include "modules/solids/modus.h"
 #include "shell/tform1.h"
 
 namespace {

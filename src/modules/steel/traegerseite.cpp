@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "drawing/paintbox.h"
+#include "modules/steel/modus.h"
 #include "modules/steel/profile.h"
 #include "modules/steel/profilliste.h"
 #include "modules/steel/profilzeichnung.h"
@@ -145,7 +146,7 @@ void TraegerSeite::seiteAnlegen()
 
 void TraegerSeite::SpeedButton_KGClick()
 {
-    form_.LaufzeitKnopf(QStringLiteral("Button_GewichtNeu"), QStringLiteral("&NEU"), 89, 25, 448, 136, 2,
+    form_.LaufzeitKnopf(QStringLiteral("Button_GewichtNeu"), QStringLiteral("&NEU"), 89, 25, 448, 136,
                         [this] { Button_GewichtNeuClick(); });
     form_.TitelSetzen(QStringLiteral("Profile aus Stahl (Kg/m)"));
     form_.AuswahlAbschliessen(ModusTraeger);

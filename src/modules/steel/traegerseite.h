@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "modules/steel/gewicht.h"
+#include "modules/steel/modus.h"
 #include "shell/feldzeilen.h"
 #include "shell/modul.h"
 

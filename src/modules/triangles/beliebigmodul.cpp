@@ -7,6 +7,7 @@
 #include "modules/gemeinsam.h"
 #include "modules/triangles/beliebig.h"
 #include "modules/triangles/dreieckfiguren.h"
+#include "modules/triangles/modus.h"
 #include "numedit/zahltext.h"
 #include "shell/tform1.h"
 #include "ui/feldsperre.h"

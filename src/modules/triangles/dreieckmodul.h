@@ -20,8 +20,6 @@ public:
         if (aktiv)
             WerteNeuSchreiben(maske);
     }
-    QString ExtraTitel() const override { return QStringLiteral("&Umkreis"); }
-    void ExtraZeigen() override { seite_->UmkreisZeigen(); }
 
     // An input field was entered (after the highlight): the module's solver.
     virtual void Rechnen(TNumEdit* sender) = 0;

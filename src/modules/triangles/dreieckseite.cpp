@@ -32,7 +32,6 @@ constexpr int RahmenBreite = 218, RahmenHoehe = 41;
 constexpr int FeldBreite = 205, FeldHoehe = 23;
 
 const QString SeiteName = QStringLiteral("Dreieck");
-const QString UmkreisSeite = QStringLiteral("umkreis");
 
 QFrame* Rahmen(QWidget* seite, const char* name, int x, int y)
 {
@@ -151,18 +150,14 @@ void DreieckSeite::Anlegen()
     }
     NumEditBeta->OnKeyPress = [this](char16_t& k) { NumEditBetaKeyPress(k); };
     NumEditGamma->OnKeyPress = [this](char16_t& k) { NumEditGammaKeyPress(k); };
-
-    umkreisAnlegen();
 }
 
-void DreieckSeite::umkreisAnlegen()
+void DreieckSeite::umkreisAnlegen(QWidget& extraSeite)
 {
     TForm2* form2 = TForm2::instanz();
-    QWidget* seite = form2 ? form2->ExtraSeite(UmkreisSeite) : nullptr;
-    if (!seite)
+    if (!form2)
         return;
-    // The page covers the print dialog's controls beneath it.
-    seite->setAutoFillBackground(true);
+    QWidget* seite = &extraSeite;
     PaintBoxUmkreis = new TPaintBox(seite);
     PaintBoxUmkreis->setObjectName(QStringLiteral("PaintBoxUmkreis"));
     PaintBoxUmkreis->setAccessibleName(QStringLiteral("Zeichnung des Umkreises"));
@@ -231,7 +226,7 @@ void DreieckSeite::KnoepfeAnlegen()
         const int n = i + 1;
         knoepfe_[i] =
             form_.LaufzeitKnopf(QStringLiteral("Button_D%1").arg(n), QStringLiteral("Dreieck &%1").arg(n), 89,
-                                25, links[i], 248, 9, [this, n] { Button_DClick(n); });
+                                25, links[i], 248, [this, n] { Button_DClick(n); });
     }
 }
 
@@ -405,15 +400,6 @@ void DreieckSeite::UmkreisSeiteZeigen()
 {
     if (TForm2* form2 = TForm2::instanz())
         form2->ExtraSeiteSetzen(UmkreisSeite);
-}
-
-void DreieckSeite::UmkreisZeigen()
-{
-    TForm2* form2 = TForm2::instanz();
-    if (!form2)
-        return;
-    form2->ExtraSeiteSetzen(UmkreisSeite);
-    form2->ExtraAnsichtZeigen();
 }
 
 void DreieckSeite::UmkreisFuellen()

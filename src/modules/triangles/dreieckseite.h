@@ -46,6 +46,10 @@ public:
     // Two sides with an angle that is not between them: the message naming the angle to give.
     static void Achtung_KeinDreieck(const QString& winkel);
 
+    // The extra view "umkreis" of the second form: its page's controls.
+    static inline const QString UmkreisSeite = QStringLiteral("umkreis");
+    void umkreisAnlegen(QWidget& seite);
+
     // --- what the modules use ---
     DreieckZustand z;
 
@@ -61,8 +65,6 @@ public:
     void HoehenLabel(const QString& text, int left);
     // The extra-views form shows the page "umkreis".
     void UmkreisSeiteZeigen();
-    // "&Extras" - "&Umkreis".
-    void UmkreisZeigen();
 
     TNumEdit* Feld(int feld) const; // a DreieckFeld
     int FeldNummer(const TNumEdit* feld) const;
@@ -112,7 +114,6 @@ private:
     void ButtonDreiNeuClick();
     void PaintBoxDreickPaint(Canvas& c);
     void PaintBoxUmkreisPaint(Canvas& c);
-    void umkreisAnlegen();
     void UmkreisFuellen();
 
     TForm1& form_;

@@ -4,6 +4,7 @@
 
 #include "modules/gemeinsam.h"
 #include "modules/triangles/dreieckfiguren.h"
+#include "modules/triangles/modus.h"
 #include "modules/triangles/rechtwinklig.h"
 #include "shell/tform1.h"
 #include "ui/feldsperre.h"

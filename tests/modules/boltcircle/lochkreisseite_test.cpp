@@ -11,6 +11,8 @@
 #include "drawing/aufzeichnung.h"
 #include "drawing/druckziel.h"
 #include "modules/boltcircle/lochkreisseite.h"
+#include "modules/boltcircle/modus.h"
+#include "modules/polygon/modus.h"
 #include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
 #include "ui/tspinbutton.h"
@@ -51,9 +53,9 @@ private slots:
 void LochkreisSeiteTest::auswahl()
 {
     TestUmgebung env;
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     TForm1& f = env.form();
-    QCOMPARE(f.Modus, 2);
+    QCOMPARE(f.Modus, ModusLochkreis);
     QVERIFY(f.ZeigtSeite(QStringLiteral("Lochkreis")));
     QCOMPARE(f.windowTitle(), QStringLiteral("Mensura Pro 4.0 - Lochkreis"));
     const char* knoepfe[][2] = {{"Button_GL_Neu", "&NEU"},
@@ -77,7 +79,7 @@ void LochkreisSeiteTest::auswahl()
 void LochkreisSeiteTest::achtLoecher()
 {
     TestUmgebung env;
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     TNumEdit* n = env.feld("Num_GL_Anzahl");
     Drehen(env.form().findChild<TSpinButton*>(QStringLiteral("SpinButton_GL_Anzahl")), true);
     Drehen(env.form().findChild<TSpinButton*>(QStringLiteral("SpinButton_GL_Anzahl")), true);
@@ -106,7 +108,7 @@ void LochkreisSeiteTest::achtLoecher()
 void LochkreisSeiteTest::einLoch()
 {
     TestUmgebung env;
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     TForm1& f = env.form();
     TNumEdit* n = env.feld("Num_GL_Anzahl");
     Ersetzen(env, n, QStringLiteral("1"));
@@ -136,8 +138,8 @@ void LochkreisSeiteTest::einLoch()
     QCOMPARE(chi->text(), QStringLiteral("360,00"));
 
     // A single hole is never kept across a module change.
-    env.auswaehlen(1);
-    env.auswaehlen(2);
+    env.auswaehlen(ModusVieleck);
+    env.auswaehlen(ModusLochkreis);
     QCOMPARE(n->text(), QStringLiteral("6"));
     QVERIFY(env.feld("Num_GL_Alpha")->isVisible());
 }
@@ -145,7 +147,7 @@ void LochkreisSeiteTest::einLoch()
 void LochkreisSeiteTest::einLochDannZwei()
 {
     TestUmgebung env;
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     Ersetzen(env, env.feld("Num_GL_Anzahl"), QStringLiteral("1"));
     TNumEdit* chi = env.feld("Num_GL_Chi");
     Ersetzen(env, chi, QStringLiteral("200"));
@@ -184,7 +186,7 @@ void LochkreisSeiteTest::anzahlBeimTippen()
     QFETCH(int, loeschen);
     QFETCH(QString, erwartet);
     TestUmgebung env;
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     TNumEdit* n = env.feld("Num_GL_Anzahl");
     Ersetzen(env, n, getippt);
     for (int i = 0; i < loeschen; ++i)
@@ -195,7 +197,7 @@ void LochkreisSeiteTest::anzahlBeimTippen()
 void LochkreisSeiteTest::neuBehaeltDenDurchmesser()
 {
     TestUmgebung env;
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.klick(env.form().Knopf(QStringLiteral("Button_GL_Neu")));
@@ -218,7 +220,7 @@ void LochkreisSeiteTest::neuBehaeltDenDurchmesser()
 void LochkreisSeiteTest::unterseiten()
 {
     TestUmgebung env;
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     TForm1& f = env.form();
     auto* buch = f.findChild<QStackedWidget*>(QStringLiteral("Notebook_Lochkreis"));
     struct Fall {
@@ -261,7 +263,7 @@ void LochkreisSeiteTest::unterseiten()
 void LochkreisSeiteTest::druckFigur()
 {
     TestUmgebung env;
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     env.klick(env.form().Knopf(QStringLiteral("Button_GL_Text")));

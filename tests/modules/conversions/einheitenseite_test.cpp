@@ -8,6 +8,8 @@
 
 #include "drawing/druckziel.h"
 #include "modules/conversions/einheitenseite.h"
+#include "modules/conversions/modus.h"
+#include "modules/planefigures/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "shell/hilfe.h"

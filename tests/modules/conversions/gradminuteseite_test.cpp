@@ -2,6 +2,8 @@
 // side disabled, "&Umwandeln" by click and by keys, the limits, NEU, the rounding.
 #include <QPushButton>
 
+#include "modules/conversions/modus.h"
+#include "modules/planefigures/modus.h"
 #include "printing/tform2.h"
 #include "shell/hilfe.h"
 #include "support/ablauf.h"

@@ -7,6 +7,7 @@
 
 #include "modules/development/abwicklung.h"
 #include "modules/development/abwicklungseite.h"
+#include "modules/development/modus.h"
 #include "numedit/zahltext.h"
 #include "support/testumgebung.h"
 

@@ -19,7 +19,9 @@
 #include <numbers>
 
 #include "drawing/druckziel.h"
+#include "modules/development/modus.h"
 #include "modules/development/schablone.h"
+#include "modules/polygon/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "support/testumgebung.h"
@@ -151,7 +153,7 @@ private:
     // The module with D and alpha typed, n points, its list in the text view.
     void abwicklung(const char* D, const char* alpha, int n = 16, bool text = true)
     {
-        env->auswaehlen(3);
+        env->auswaehlen(ModusAbwicklung);
         TNumEdit* teilung = env->feld("NumEdit_Abwik_Teilung");
         teilung->setWert(n);
         env->feld("NumEdit_Abwik_D")->setFocus();
@@ -224,7 +226,7 @@ private slots:
         UmgebungsVariable umleitung("MENSURA_PRINT_PDF",
                                     ordner.filePath(QStringLiteral("x.pdf")).toLocal8Bit());
         if (D.isEmpty())
-            env->auswaehlen(3);
+            env->auswaehlen(ModusAbwicklung);
         else
             abwicklung(D.toUtf8().constData(), alpha.toUtf8().constData(), 16, text);
         // A check mark left from another module changes nothing here.
@@ -245,7 +247,7 @@ private slots:
     // The other modules have no second command.
     void zusatzNurHier()
     {
-        env->auswaehlen(1);
+        env->auswaehlen(ModusVieleck);
         dialog();
         QVERIFY(!form2->ButtonZusatzDrucken->isVisibleTo(form2));
         QVERIFY(!form2->LabelZusatz->isVisibleTo(form2));

@@ -14,6 +14,8 @@
 #include "drawing/aufzeichnung.h"
 #include "drawing/paintbox.h"
 #include "modules/development/abwicklungseite.h"
+#include "modules/development/modus.h"
+#include "modules/polygon/modus.h"
 #include "shell/hilfe.h"
 #include "support/seitenhilfen.h"
 #include "support/testumgebung.h"
@@ -104,9 +106,9 @@ private slots:
 void AbwicklungSeiteTest::auswahl()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     TForm1& f = env.form();
-    QCOMPARE(f.Modus, 3);
+    QCOMPARE(f.Modus, ModusAbwicklung);
     QVERIFY(f.ZeigtSeite(QStringLiteral("Zylinderabwicklung")));
     QCOMPARE(f.windowTitle(), Titel);
     const char* knoepfe[][2] = {{"Button_AbwicklungZeigen", "&Abwicklung"},
@@ -134,8 +136,8 @@ void AbwicklungSeiteTest::auswahl()
 
     // A count of its own survives a visit to another module.
     env.feld("NumEdit_Abwik_Teilung")->setWert(20);
-    env.auswaehlen(1);
-    env.auswaehlen(3);
+    env.auswaehlen(ModusVieleck);
+    env.auswaehlen(ModusAbwicklung);
     QCOMPARE(env.feld("NumEdit_Abwik_Teilung")->text(), QStringLiteral("20"));
 }
 
@@ -162,7 +164,7 @@ void AbwicklungSeiteTest::rechnen()
     QFETCH(Schritte, schritte);
     QFETCH(QStringList, erwartet);
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, schritte);
     for (int i = 0; i < 4; ++i) {
         TNumEdit* f = env.feld(Felder[i]);
@@ -213,7 +215,7 @@ void AbwicklungSeiteTest::meldungen()
     QFETCH(QString, meldung);
     QFETCH(QString, feld);
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, schritte);
     if (meldung.isEmpty()) {
         QVERIFY(env.meldungen().empty());
@@ -247,7 +249,7 @@ void AbwicklungSeiteTest::teilung()
     QFETCH(QString, getippt);
     QFETCH(QString, erwartet);
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     TNumEdit* n = env.feld("NumEdit_Abwik_Teilung");
     env.klick(n);
     n->selectAll();
@@ -262,7 +264,7 @@ void AbwicklungSeiteTest::teilung()
 void AbwicklungSeiteTest::drehknopf()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, {T("NumEdit_Abwik_D=100"), T("NumEdit_Abwik_Alpha=45")});
     auto* k = env.form().findChild<TSpinButton*>(QStringLiteral("SpinButton_Abwik_Teilung"));
     TNumEdit* n = env.feld("NumEdit_Abwik_Teilung");
@@ -288,7 +290,7 @@ void AbwicklungSeiteTest::drehknopf()
 void AbwicklungSeiteTest::liste()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, {T("NumEdit_Abwik_Teilung=9"), T("NumEdit_Abwik_D=100"), T("NumEdit_Abwik_Alpha=45"),
                      T("Button_Text_Abwik")});
     QPlainTextEdit* memo = Memo(env);
@@ -335,7 +337,7 @@ void AbwicklungSeiteTest::liste()
 void AbwicklungSeiteTest::listeOhneWerte()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, {T("NumEdit_Abwik_Alpha=45"), T("Button_Text_Abwik")});
     QVERIFY(Memo(env)->toPlainText().isEmpty());
     QCOMPARE(env.feld("NumEdit_Abwik_Hoehe")->Wert(), 0);
@@ -380,7 +382,7 @@ void AbwicklungSeiteTest::ansichten()
     QFETCH(bool, allesMakieren);
     QFETCH(QString, fokus);
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, schritte);
     QCOMPARE(Buchseite(env, "NotebookAbwicklung"), seite);
     if (!kleineSeite.isEmpty())
@@ -397,7 +399,7 @@ void AbwicklungSeiteTest::ansichten()
 void AbwicklungSeiteTest::abwicklungOhneWinkel()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, {T("NumEdit_Abwik_D=100"), T("Button_AbwicklungZeigen")});
     QCOMPARE(env.meldungen().size(), std::size_t(1));
     QCOMPARE(env.meldungen()[0].text,
@@ -411,7 +413,7 @@ void AbwicklungSeiteTest::abwicklungOhneWinkel()
 void AbwicklungSeiteTest::neu()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, {T("NumEdit_Abwik_D=100"), T("NumEdit_Abwik_Alpha=45"), T("Button_Text_Abwik"),
                      T("Button_Neu_Abwik")});
     for (const char* n : Felder)
@@ -424,9 +426,9 @@ void AbwicklungSeiteTest::neu()
     // The old results are gone: a later rounding, here or in another module,
     // leaves the fields empty, and the next exit computes nothing from them.
     env.form().RundenClick(2);
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     env.form().RundenClick(4);
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     env.form().RundenClick(3);
     for (const char* n : Felder)
         QVERIFY2(env.feld(n)->text().isEmpty(), n);
@@ -441,7 +443,7 @@ void AbwicklungSeiteTest::neu()
 void AbwicklungSeiteTest::rundung()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, {T("NumEdit_Abwik_D=100"), T("NumEdit_Abwik_Alpha=45")});
     env.form().RundenClick(8);
     const QStringList acht{T("100,00000000"), T("45,00000000"), T("314,15926536"), T("100,00000000")};
@@ -453,7 +455,7 @@ void AbwicklungSeiteTest::rundung()
     QCOMPARE(ListenZeilen(Memo(env)).at(2), QStringLiteral("N2 X20,94395102 Y70,33683215"));
 
     // The development's fields follow the rounding while another module is active.
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     env.form().RundenClick(2);
     QCOMPARE(env.feld("NumEdit_Abwik_Umfang")->text(), QStringLiteral("314,16"));
 }
@@ -461,7 +463,7 @@ void AbwicklungSeiteTest::rundung()
 void AbwicklungSeiteTest::zeichnung()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     Ausfuehren(env, {T("NumEdit_Abwik_D=100"), T("NumEdit_Abwik_Alpha=45"), T("Button_AbwicklungZeigen")});
     auto* p = env.form().findChild<TPaintBox*>(QStringLiteral("PaintBoxZeichneAbwicklung"));
     QVERIFY(p && p->isVisible());
@@ -483,7 +485,7 @@ void AbwicklungSeiteTest::zeichnung()
 void AbwicklungSeiteTest::skizze()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     auto* p = env.form().findChild<TPaintBox*>(QStringLiteral("PaintBoxZyAbwik"));
     QVERIFY(p && p->isVisible());
     QCOMPARE(p->size(), QSize(361, 345));
@@ -498,7 +500,7 @@ void AbwicklungSeiteTest::skizze()
 void AbwicklungSeiteTest::zuGrosseWerte()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     const int piepVorher = Meldungen::piepAnzahl();
     QApplication::clipboard()->setText(QStringLiteral("1E308"));
     env.taste(Qt::Key_V, Qt::ControlModifier);
@@ -510,14 +512,14 @@ void AbwicklungSeiteTest::zuGrosseWerte()
         QVERIFY2(env.feld(n)->text().isEmpty() && !env.feld(n)->isReadOnly(), n);
     QCOMPARE(env.fokusName(), QStringLiteral("NumEdit_Abwik_D"));
     QVERIFY(env.meldungen().empty());
-    QCOMPARE(env.form().Modus, 3);
+    QCOMPARE(env.form().Modus, ModusAbwicklung);
 }
 
 // Every field is named by its label; the pictures, the list and the spin button have names.
 void AbwicklungSeiteTest::zugaenglich()
 {
     TestUmgebung env;
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     const auto felder = env.form().Seite(QStringLiteral("Zylinderabwicklung"))->findChildren<TNumEdit*>();
     QCOMPARE(felder.size(), 5);
     for (TNumEdit* f : felder) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "modules/development/modus.h"
 #include "printing/tform2.h"
 #include "support/ablauf.h"
 #include "support/bilder.h"
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
     TestUmgebung env;
     TForm1& form = env.form();
 
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     BildSpeichern(form, ordner, QStringLiteral("abwicklung_leer"));
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);

@@ -13,6 +13,7 @@
 #include "drawing/paintbox.h"
 #include "drawing/qtcanvas.h"
 #include "modules/planefigures/kreisfiguren.h"
+#include "modules/planefigures/modus.h"
 #include "shell/hilfe.h"
 #include "support/ablauf.h"
 #include "support/bilder.h"
@@ -134,122 +135,136 @@ void KreisseiteTest::rechnen_data()
     };
 
     // --- circle ---
-    QTest::newRow("Kreis D=10") << 5 << u"10 <Enter>"_s << zeilen("", "10,000", "31,416", "78,540", "")
-                                << neuK << true << keine;
-    QTest::newRow("Kreis U=10") << 5 << u"<Tab> 10 <Enter>"_s << zeilen("", "3,183", "10,000", "7,958", "")
-                                << neuK << false << keine;
+    QTest::newRow("Kreis D=10") << ModusKreis << u"10 <Enter>"_s
+                                << zeilen("", "10,000", "31,416", "78,540", "") << neuK << true << keine;
+    QTest::newRow("Kreis U=10") << ModusKreis << u"<Tab> 10 <Enter>"_s
+                                << zeilen("", "3,183", "10,000", "7,958", "") << neuK << false << keine;
     // Enter in the area field goes back to D, which leaves the area field.
-    QTest::newRow("Kreis A=10") << 5 << u"<Tab> <Tab> 10 <Enter>"_s
+    QTest::newRow("Kreis A=10") << ModusKreis << u"<Tab> <Tab> 10 <Enter>"_s
                                 << zeilen("", "3,568", "11,210", "10,000", "") << neuK << false << keine;
     QTest::newRow("Kreis 0 verschwindet")
-        << 5 << u"0 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false << keine;
+        << ModusKreis << u"0 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false << keine;
     QTest::newRow("Kreis Umfang 0,002 zu klein")
-        << 5 << u"<Tab> 0,002 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false
+        << ModusKreis << u"<Tab> 0,002 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false
         << QStringList{WertZuKlein};
     QTest::newRow("Kreis D 0,002 angenommen")
-        << 5 << u"0,002 <Tab>"_s << zeilen("", "0,002", "0,006", "0,000", "") << neuK << true << keine;
-    QTest::newRow("Kreis D negativ eingefuegt")
-        << 5 << u"<Ablage:-5> <Tab>"_s << leer << u"NumEdit_Kreis_D"_s << false << QStringList{WertZuKlein};
+        << ModusKreis << u"0,002 <Tab>"_s << zeilen("", "0,002", "0,006", "0,000", "") << neuK << true
+        << keine;
+    QTest::newRow("Kreis D negativ eingefuegt") << ModusKreis << u"<Ablage:-5> <Tab>"_s << leer
+                                                << u"NumEdit_Kreis_D"_s << false << QStringList{WertZuKlein};
     QTest::newRow("Kreis Flaeche 0,0004 zu klein")
-        << 5 << u"<Runden4> <Tab> <Tab> 0,0004 <Enter>"_s << leer << u"NumEdit_Kreis_Flaeche"_s << false
-        << QStringList{FlaecheZuKlein};
+        << ModusKreis << u"<Runden4> <Tab> <Tab> 0,0004 <Enter>"_s << leer << u"NumEdit_Kreis_Flaeche"_s
+        << false << QStringList{FlaecheZuKlein};
     QTest::newRow("Kreis Buchstabe in der Flaeche")
-        << 5 << u"<Tab> <Tab> x"_s << leer << u"NumEdit_Kreis_D"_s << false << keine;
+        << ModusKreis << u"<Tab> <Tab> x"_s << leer << u"NumEdit_Kreis_D"_s << false << keine;
 
     // --- annulus ---
-    QTest::newRow("Ring D=10 d=6") << 6 << u"10 <Tab> 6 <Tab>"_s
+    QTest::newRow("Ring D=10 d=6") << ModusKreisring << u"10 <Tab> 6 <Tab>"_s
                                    << zeilen("", "10,000", "6,000", "50,265", "") << neuK << true << keine;
     QTest::newRow("Ring D=10 A=50,265")
-        << 6 << u"10 <Tab> <Tab> 50,265 <Enter>"_s << zeilen("", "10,000", "6,000", "50,265", "") << neuK
-        << true << keine;
+        << ModusKreisring << u"10 <Tab> <Tab> 50,265 <Enter>"_s << zeilen("", "10,000", "6,000", "50,265", "")
+        << neuK << true << keine;
     QTest::newRow("Ring d=6 A=50,265")
-        << 6 << u"<Tab> 6 <Tab> 50,265 <Enter>"_s << zeilen("", "10,000", "6,000", "50,265", "") << neuK
-        << true << keine;
-    QTest::newRow("Ring d=D zu gross") << 6 << u"10 <Tab> 10 <Tab>"_s << zeilen("", "10,000", "", "", "")
-                                       << u"NumEdit_Kreis_Umfang"_s << false << QStringList{InnenZuGross};
-    QTest::newRow("Ring d>D zu gross") << 6 << u"10 <Tab> 12 <Tab>"_s << zeilen("", "10,000", "", "", "")
-                                       << u"NumEdit_Kreis_Umfang"_s << false << QStringList{InnenZuGross};
-    QTest::newRow("Ring Flaeche groesser als Kreis")
-        << 6 << u"10 <Tab> <Tab> 100 <Enter>"_s << leer << neuK << false << QStringList{WertFalsch};
+        << ModusKreisring << u"<Tab> 6 <Tab> 50,265 <Enter>"_s << zeilen("", "10,000", "6,000", "50,265", "")
+        << neuK << true << keine;
+    QTest::newRow("Ring d=D zu gross")
+        << ModusKreisring << u"10 <Tab> 10 <Tab>"_s << zeilen("", "10,000", "", "", "")
+        << u"NumEdit_Kreis_Umfang"_s << false << QStringList{InnenZuGross};
+    QTest::newRow("Ring d>D zu gross")
+        << ModusKreisring << u"10 <Tab> 12 <Tab>"_s << zeilen("", "10,000", "", "", "")
+        << u"NumEdit_Kreis_Umfang"_s << false << QStringList{InnenZuGross};
+    QTest::newRow("Ring Flaeche groesser als Kreis") << ModusKreisring << u"10 <Tab> <Tab> 100 <Enter>"_s
+                                                     << leer << neuK << false << QStringList{WertFalsch};
     QTest::newRow("Ring Flaeche 78,540 groesser als Kreis")
-        << 6 << u"10 <Tab> <Tab> 78,540 <Enter>"_s << leer << neuK << false << QStringList{WertFalsch};
+        << ModusKreisring << u"10 <Tab> <Tab> 78,540 <Enter>"_s << leer << neuK << false
+        << QStringList{WertFalsch};
     // D entered, its field emptied: the stored D still counts.
     QTest::newRow("Ring gespeichertes D")
-        << 6 << u"10 <Tab> <S-Tab> <End> <BS> <BS> <BS> <BS> <BS> <BS> <Tab> 6 <Tab>"_s
+        << ModusKreisring << u"10 <Tab> <S-Tab> <End> <BS> <BS> <BS> <BS> <BS> <BS> <Tab> 6 <Tab>"_s
         << zeilen("", "", "6,000", "50,265", "") << neuK << true << keine;
 
     // --- rectangle: L, b, e, A, U ---
     const QStringList r34 = zeilen("3,000", "4,000", "5,000", "12,000", "14,000");
-    QTest::newRow("Rechteck L b") << 7 << u"3 <Tab> 4 <Tab>"_s << r34 << neuR << true << keine;
-    QTest::newRow("Rechteck L e") << 7 << u"3 <Tab> <Tab> 5 <Tab>"_s << r34 << neuR << true << keine;
-    QTest::newRow("Rechteck L A") << 7 << u"3 <Tab> <Tab> <Tab> 12 <Enter>"_s << r34 << neuR << true << keine;
-    QTest::newRow("Rechteck L U") << 7 << u"3 <Tab> <Tab> <Tab> <Tab> 14 <Enter>"_s << r34 << neuR << true
+    QTest::newRow("Rechteck L b") << ModusRechteck << u"3 <Tab> 4 <Tab>"_s << r34 << neuR << true << keine;
+    QTest::newRow("Rechteck L e") << ModusRechteck << u"3 <Tab> <Tab> 5 <Tab>"_s << r34 << neuR << true
                                   << keine;
-    QTest::newRow("Rechteck b e") << 7 << u"<Tab> 4 <Tab> 5 <Tab>"_s << r34 << neuR << true << keine;
-    QTest::newRow("Rechteck b A") << 7 << u"<Tab> 4 <Tab> <Tab> 12 <Tab>"_s << r34 << neuR << true << keine;
-    QTest::newRow("Rechteck b U") << 7 << u"<Tab> 4 <Tab> <Tab> <Tab> 14 <Enter>"_s << r34 << neuR << true
+    QTest::newRow("Rechteck L A") << ModusRechteck << u"3 <Tab> <Tab> <Tab> 12 <Enter>"_s << r34 << neuR
+                                  << true << keine;
+    QTest::newRow("Rechteck L U") << ModusRechteck << u"3 <Tab> <Tab> <Tab> <Tab> 14 <Enter>"_s << r34 << neuR
+                                  << true << keine;
+    QTest::newRow("Rechteck b e") << ModusRechteck << u"<Tab> 4 <Tab> 5 <Tab>"_s << r34 << neuR << true
                                   << keine;
+    QTest::newRow("Rechteck b A") << ModusRechteck << u"<Tab> 4 <Tab> <Tab> 12 <Tab>"_s << r34 << neuR << true
+                                  << keine;
+    QTest::newRow("Rechteck b U") << ModusRechteck << u"<Tab> 4 <Tab> <Tab> <Tab> 14 <Enter>"_s << r34 << neuR
+                                  << true << keine;
     QTest::newRow("Rechteck L=3 e=3 leer und gesperrt")
-        << 7 << u"3 <Tab> <Tab> 3 <Tab>"_s << leer << neuR << true << QStringList{WertFalsch};
+        << ModusRechteck << u"3 <Tab> <Tab> 3 <Tab>"_s << leer << neuR << true << QStringList{WertFalsch};
     QTest::newRow("Rechteck L=3 U=6 leer und gesperrt")
-        << 7 << u"3 <Tab> <Tab> <Tab> <Tab> 6 <Enter>"_s << leer << neuR << true << QStringList{WertFalsch};
+        << ModusRechteck << u"3 <Tab> <Tab> <Tab> <Tab> 6 <Enter>"_s << leer << neuR << true
+        << QStringList{WertFalsch};
     QTest::newRow("Rechteck L=5 e=3 leer und beschreibbar")
-        << 7 << u"5 <Tab> <Tab> 3 <Tab>"_s << leer << neuR << false << QStringList{WertFalsch};
-    QTest::newRow("Rechteck A U ohne Seite") << 7 << u"<Tab> <Tab> <Tab> 12 <Tab> 14 <Enter>"_s << leer
-                                             << neuR << false << QStringList{WertFalsch};
+        << ModusRechteck << u"5 <Tab> <Tab> 3 <Tab>"_s << leer << neuR << false << QStringList{WertFalsch};
+    QTest::newRow("Rechteck A U ohne Seite") << ModusRechteck << u"<Tab> <Tab> <Tab> 12 <Tab> 14 <Enter>"_s
+                                             << leer << neuR << false << QStringList{WertFalsch};
     // Leaving row 1 after a result computes nothing new, it shows the result again.
     QTest::newRow("Rechteck Zeile 1 nach dem Ergebnis")
-        << 7 << u"3 <Tab> 4 <Tab> @NumEditReck_a <Tab>"_s << r34 << neuR << true << keine;
+        << ModusRechteck << u"3 <Tab> 4 <Tab> @NumEditReck_a <Tab>"_s << r34 << neuR << true << keine;
     QTest::newRow("Rechteck gespeichertes L")
-        << 7 << u"3 <Tab> <S-Tab> <End> <BS> <BS> <BS> <BS> <BS> <Tab> 4 <Tab>"_s << r34 << neuR << true
-        << keine;
+        << ModusRechteck << u"3 <Tab> <S-Tab> <End> <BS> <BS> <BS> <BS> <BS> <Tab> 4 <Tab>"_s << r34 << neuR
+        << true << keine;
     QTest::newRow("Rechteck Zeile 3 0,002 zu klein")
-        << 7 << u"<Tab> <Tab> 0,002 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false
+        << ModusRechteck << u"<Tab> <Tab> 0,002 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false
         << QStringList{WertZuKlein};
-    QTest::newRow("Rechteck Zeile 5 zu klein") << 7 << u"<Runden4> @NumEditUmfang 0,0004 <Enter>"_s << leer
-                                               << u"NumEditUmfang"_s << false << QStringList{WertZuKlein};
+    QTest::newRow("Rechteck Zeile 5 zu klein")
+        << ModusRechteck << u"<Runden4> @NumEditUmfang 0,0004 <Enter>"_s << leer << u"NumEditUmfang"_s
+        << false << QStringList{WertZuKlein};
     QTest::newRow("Rechteck Zeile 1 0,002 angenommen")
-        << 7 << u"0,002 <Tab>"_s << zeilen("0,002", "", "", "", "") << u"NumEdit_Kreis_D"_s << false << keine;
+        << ModusRechteck << u"0,002 <Tab>"_s << zeilen("0,002", "", "", "", "") << u"NumEdit_Kreis_D"_s
+        << false << keine;
     QTest::newRow("Rechteck Zeile 4 0,002 angenommen")
-        << 7 << u"@NumEdit_Kreis_Flaeche 0,002 <Enter>"_s << zeilen("", "", "", "0,002", "")
+        << ModusRechteck << u"@NumEdit_Kreis_Flaeche 0,002 <Enter>"_s << zeilen("", "", "", "0,002", "")
         << u"NumEditUmfang"_s << false << keine;
     QTest::newRow("Rechteck Zeile 5 0,002 angenommen")
-        << 7 << u"@NumEditUmfang 0,002 @NumEditReck_a"_s << zeilen("", "", "", "", "0,002")
+        << ModusRechteck << u"@NumEditUmfang 0,002 @NumEditReck_a"_s << zeilen("", "", "", "", "0,002")
         << u"NumEditReck_a"_s << false << keine;
 
     // --- parallelogram: L, L1, b, A, U ---
-    QTest::newRow("Raute L L1") << 8 << u"5 <Tab> 3 <Tab>"_s << zeilen("5,000", "3,000", "", "", "16,000")
-                                << neuR << true << QStringList{Nur("der Umfang")};
-    QTest::newRow("Raute L b") << 8 << u"5 <Tab> <Tab> 2 <Tab>"_s
+    QTest::newRow("Raute L L1") << ModusParallelogramm << u"5 <Tab> 3 <Tab>"_s
+                                << zeilen("5,000", "3,000", "", "", "16,000") << neuR << true
+                                << QStringList{Nur("der Umfang")};
+    QTest::newRow("Raute L b") << ModusParallelogramm << u"5 <Tab> <Tab> 2 <Tab>"_s
                                << zeilen("5,000", "", "2,000", "10,000", "") << neuR << true
                                << QStringList{Nur("die Fläche")};
-    QTest::newRow("Raute L A") << 8 << u"5 <Tab> <Tab> <Tab> 10 <Tab>"_s
+    QTest::newRow("Raute L A") << ModusParallelogramm << u"5 <Tab> <Tab> <Tab> 10 <Tab>"_s
                                << zeilen("5,000", "", "2,000", "10,000", "") << neuR << true
                                << QStringList{Nur("die Breite")};
-    QTest::newRow("Raute L U=16") << 8 << u"5 <Tab> <Tab> <Tab> <Tab> 16 <Enter>"_s
+    QTest::newRow("Raute L U=16") << ModusParallelogramm << u"5 <Tab> <Tab> <Tab> <Tab> 16 <Enter>"_s
                                   << zeilen("5,000", "3,000", "", "", "16,000") << neuR << true
                                   << QStringList{Nur("die Seitenlänge L1")};
     QTest::newRow("Raute L U=8 kein Parallelogramm")
-        << 8 << u"5 <Tab> <Tab> <Tab> <Tab> 8 <Enter>"_s << leer << neuR << true
+        << ModusParallelogramm << u"5 <Tab> <Tab> <Tab> <Tab> 8 <Enter>"_s << leer << neuR << true
         << QStringList{Nur("die Seitenlänge L1"), KeinParallelogramm};
-    QTest::newRow("Raute L U=10 L1 null")
-        << 8 << u"5 <Tab> <Tab> <Tab> <Tab> 10 <Enter>"_s << zeilen("5,000", "0,000", "", "", "10,000")
-        << neuR << true << QStringList{Nur("die Seitenlänge L1")};
+    QTest::newRow("Raute L U=10 L1 null") << ModusParallelogramm << u"5 <Tab> <Tab> <Tab> <Tab> 10 <Enter>"_s
+                                          << zeilen("5,000", "0,000", "", "", "10,000") << neuR << true
+                                          << QStringList{Nur("die Seitenlänge L1")};
     QTest::newRow("Raute L1 b kein Parallelogramm")
-        << 8 << u"<Tab> 3 <Tab> 2 <Tab>"_s << leer << u"NumEditReck_a"_s << false
+        << ModusParallelogramm << u"<Tab> 3 <Tab> 2 <Tab>"_s << leer << u"NumEditReck_a"_s << false
         << QStringList{KeinParallelogramm};
-    QTest::newRow("Raute L1 U") << 8 << u"<Tab> 3 <Tab> <Tab> <Tab> 16 <Enter>"_s
+    QTest::newRow("Raute L1 U") << ModusParallelogramm << u"<Tab> 3 <Tab> <Tab> <Tab> 16 <Enter>"_s
                                 << zeilen("5,000", "3,000", "", "", "16,000") << neuR << true
                                 << QStringList{Nur("die Länge L")};
-    QTest::newRow("Raute A b") << 8 << u"@NumEdit_Kreis_Flaeche 10 <Tab> @NumEdit_Kreis_Umfang 2 <Tab>"_s
+    QTest::newRow("Raute A b") << ModusParallelogramm
+                               << u"@NumEdit_Kreis_Flaeche 10 <Tab> @NumEdit_Kreis_Umfang 2 <Tab>"_s
                                << zeilen("5,000", "", "2,000", "10,000", "") << neuR << true
                                << QStringList{Nur("die Länge L")};
     // U and b: the failure comes on leaving row 3 (for the click on row 1); the reset puts the focus on
     // row 1.
-    QTest::newRow("Raute U b") << 8 << u"@NumEditUmfang 16 @NumEdit_Kreis_Umfang 2 @NumEditReck_a"_s << leer
+    QTest::newRow("Raute U b") << ModusParallelogramm
+                               << u"@NumEditUmfang 16 @NumEdit_Kreis_Umfang 2 @NumEditReck_a"_s << leer
                                << u"NumEditReck_a"_s << false << QStringList{KeinParallelogramm};
     QTest::newRow("Raute Zeile 3 0,002 zu klein")
-        << 8 << u"<Tab> <Tab> 0,002 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false
+        << ModusParallelogramm << u"<Tab> <Tab> 0,002 <Tab>"_s << leer << u"NumEdit_Kreis_Umfang"_s << false
         << QStringList{WertZuKlein};
 }
 
@@ -284,17 +299,19 @@ void KreisseiteTest::neuSetztZurueck_data()
     QTest::addColumn<QString>("ersterFokus");
     QTest::addColumn<QString>("nochmal");
     QTest::addColumn<QStringList>("danach");
-    QTest::newRow("Kreis") << 5 << u"10 <Tab>"_s << u"NumEdit_Kreis_D"_s << u"<Tab> 10 <Tab>"_s
+    QTest::newRow("Kreis") << ModusKreis << u"10 <Tab>"_s << u"NumEdit_Kreis_D"_s << u"<Tab> 10 <Tab>"_s
                            << QStringList{u""_s, u"3,183"_s, u"10,000"_s, u"7,958"_s, u""_s};
-    QTest::newRow("Kreisring") << 6 << u"10 <Tab> 6 <Tab>"_s << u"NumEdit_Kreis_D"_s << u"10 <Tab> 6 <Tab>"_s
+    QTest::newRow("Kreisring") << ModusKreisring << u"10 <Tab> 6 <Tab>"_s << u"NumEdit_Kreis_D"_s
+                               << u"10 <Tab> 6 <Tab>"_s
                                << QStringList{u""_s, u"10,000"_s, u"6,000"_s, u"50,265"_s, u""_s};
-    QTest::newRow("Rechteck") << 7 << u"3 <Tab> 4 <Tab>"_s << u"NumEditReck_a"_s << u"<Tab> 4 <Tab> 5 <Tab>"_s
+    QTest::newRow("Rechteck") << ModusRechteck << u"3 <Tab> 4 <Tab>"_s << u"NumEditReck_a"_s
+                              << u"<Tab> 4 <Tab> 5 <Tab>"_s
                               << QStringList{u"3,000"_s, u"4,000"_s, u"5,000"_s, u"12,000"_s, u"14,000"_s};
     // After the failure with locked rows only NEU makes them writable again.
     QTest::newRow("Rechteck gesperrt")
-        << 7 << u"3 <Tab> <Tab> 3 <Tab>"_s << u"NumEditReck_a"_s << u"3 <Tab> 4 <Tab>"_s
+        << ModusRechteck << u"3 <Tab> <Tab> 3 <Tab>"_s << u"NumEditReck_a"_s << u"3 <Tab> 4 <Tab>"_s
         << QStringList{u"3,000"_s, u"4,000"_s, u"5,000"_s, u"12,000"_s, u"14,000"_s};
-    QTest::newRow("Parallelogramm") << 8 << u"5 <Tab> 3 <Tab>"_s << u"NumEditReck_a"_s
+    QTest::newRow("Parallelogramm") << ModusParallelogramm << u"5 <Tab> 3 <Tab>"_s << u"NumEditReck_a"_s
                                     << u"5 <Tab> <Tab> 2 <Tab>"_s
                                     << QStringList{u"5,000"_s, u""_s, u"2,000"_s, u"10,000"_s, u""_s};
 }
@@ -323,7 +340,7 @@ void KreisseiteTest::zweiteEingabeRechnetNicht()
 {
     // After a circle from U the fields stay writable, but nothing is recomputed until NEU.
     TestUmgebung env;
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     Spiele(env, QStringLiteral("<Tab> 10 <Enter> @NumEdit_Kreis_D <End> <BS> <BS> <BS> <BS> <BS> 7 <Tab>"));
     QCOMPARE(Texte(env), (QStringList{u""_s, u"7,000"_s, u"10,000"_s, u"7,958"_s, u""_s}));
     QVERIFY(env.meldungen().empty());
@@ -342,16 +359,18 @@ void KreisseiteTest::modulwechsel_data()
     QTest::addColumn<QRect>("knopfLage");
     QTest::addColumn<QString>("fokus");
 
-    QTest::newRow("Kreis") << 5 << u"Kreis"_s << u"Durchmesser D"_s << 444 << u"Umfang"_s << 464 << false
-                           << u"Button_Kreis_Neu"_s << QRect(437, 280, 97, 33) << u"NumEdit_Kreis_D"_s;
-    QTest::newRow("Kreisring") << 6 << u"Kreisring"_s << u"Außendurchmesser D"_s << 429
+    QTest::newRow("Kreis") << ModusKreis << u"Kreis"_s << u"Durchmesser D"_s << 444 << u"Umfang"_s << 464
+                           << false << u"Button_Kreis_Neu"_s << QRect(437, 280, 97, 33)
+                           << u"NumEdit_Kreis_D"_s;
+    QTest::newRow("Kreisring") << ModusKreisring << u"Kreisring"_s << u"Außendurchmesser D"_s << 429
                                << u"Innendurchmesser d"_s << 431 << false << u"Button_Kreis_Neu"_s
                                << QRect(437, 280, 97, 33) << u"NumEdit_Kreis_D"_s;
-    QTest::newRow("Rechteck") << 7 << u"Rechteck"_s << u"Breite b"_s << 466 << u"Eckenmaß e"_s << 456 << true
-                              << u"Button_Rechteck_Neu"_s << QRect(437, 310, 97, 33) << u"NumEditReck_a"_s;
-    QTest::newRow("Parallelogramm") << 8 << u"Parallelogramm"_s << u"Seitenlänge L1"_s << 450 << u"Breite b"_s
-                                    << 465 << true << u"Button_Rechteck_Neu"_s << QRect(437, 310, 97, 33)
-                                    << u"NumEditReck_a"_s;
+    QTest::newRow("Rechteck") << ModusRechteck << u"Rechteck"_s << u"Breite b"_s << 466 << u"Eckenmaß e"_s
+                              << 456 << true << u"Button_Rechteck_Neu"_s << QRect(437, 310, 97, 33)
+                              << u"NumEditReck_a"_s;
+    QTest::newRow("Parallelogramm") << ModusParallelogramm << u"Parallelogramm"_s << u"Seitenlänge L1"_s
+                                    << 450 << u"Breite b"_s << 465 << true << u"Button_Rechteck_Neu"_s
+                                    << QRect(437, 310, 97, 33) << u"NumEditReck_a"_s;
 }
 
 void KreisseiteTest::modulwechsel()
@@ -413,9 +432,9 @@ void KreisseiteTest::rundung()
     TestUmgebung env;
     TForm1& f = env.form();
     // A circle computed first: its stored values must not appear in the annulus.
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     Spiele(env, QStringLiteral("10 <Tab>"));
-    env.auswaehlen(6);
+    env.auswaehlen(ModusKreisring);
     Spiele(env, QStringLiteral("10 <Tab> 6 <Tab>"));
     f.RundenClick(8);
     QCOMPARE(Texte(env), (QStringList{u""_s, u"10,00000000"_s, u"6,00000000"_s, u"50,26548246"_s, u""_s}));
@@ -425,7 +444,7 @@ void KreisseiteTest::rundung()
     QCOMPARE(Texte(env), (QStringList{u""_s, u"10,00"_s, u"6,00"_s, u"50,27"_s, u""_s}));
 
     // Rectangle: all five rows from the stored values.
-    env.auswaehlen(7);
+    env.auswaehlen(ModusRechteck);
     Spiele(env, QStringLiteral("3 <Tab> <Tab> <Tab> 10 <Tab>"));
     f.RundenClick(4);
     QCOMPARE(Texte(env), (QStringList{u"3,0000"_s, u"3,3333"_s, u"4,4845"_s, u"10,0000"_s, u"12,6667"_s}));
@@ -438,18 +457,18 @@ void KreisseiteTest::uebergrosseWerte_data()
     QTest::addColumn<QString>("ablage");
     QTest::addColumn<QString>("fokus");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("Kreis 1E4000") << 5 << u"NumEdit_Kreis_D"_s << u"1E4000"_s << u"Button_Kreis_Neu"_s
-                                  << WertFalsch;
+    QTest::newRow("Kreis 1E4000") << ModusKreis << u"NumEdit_Kreis_D"_s << u"1E4000"_s
+                                  << u"Button_Kreis_Neu"_s << WertFalsch;
     QTest::newRow("Kreis Flaeche 1E4000")
-        << 5 << u"NumEdit_Kreis_Flaeche"_s << u"1E4000"_s << u"Button_Kreis_Neu"_s << WertFalsch;
-    QTest::newRow("Kreis D 1E200") << 5 << u"NumEdit_Kreis_D"_s << u"1E200"_s << u"Button_Kreis_Neu"_s
-                                   << WertFalsch;
-    QTest::newRow("Ring 1E4000") << 6 << u"NumEdit_Kreis_D"_s << u"1E4000"_s << u"Button_Kreis_Neu"_s
-                                 << WertFalsch;
-    QTest::newRow("Rechteck 1E4000") << 7 << u"NumEditReck_a"_s << u"1E4000"_s << u"Button_Rechteck_Neu"_s
-                                     << WertFalsch;
-    QTest::newRow("Raute 1E4000") << 8 << u"NumEditReck_a"_s << u"1E4000"_s << u"NumEdit_Kreis_D"_s
-                                  << KeinParallelogramm;
+        << ModusKreis << u"NumEdit_Kreis_Flaeche"_s << u"1E4000"_s << u"Button_Kreis_Neu"_s << WertFalsch;
+    QTest::newRow("Kreis D 1E200") << ModusKreis << u"NumEdit_Kreis_D"_s << u"1E200"_s
+                                   << u"Button_Kreis_Neu"_s << WertFalsch;
+    QTest::newRow("Ring 1E4000") << ModusKreisring << u"NumEdit_Kreis_D"_s << u"1E4000"_s
+                                 << u"Button_Kreis_Neu"_s << WertFalsch;
+    QTest::newRow("Rechteck 1E4000") << ModusRechteck << u"NumEditReck_a"_s << u"1E4000"_s
+                                     << u"Button_Rechteck_Neu"_s << WertFalsch;
+    QTest::newRow("Raute 1E4000") << ModusParallelogramm << u"NumEditReck_a"_s << u"1E4000"_s
+                                  << u"NumEdit_Kreis_D"_s << KeinParallelogramm;
 }
 
 void KreisseiteTest::uebergrosseWerte()
@@ -480,7 +499,7 @@ void KreisseiteTest::markeBeimBetreten()
     const QColor rot(255, 0, 0), silber(192, 192, 192);
 
     // Annulus: centre (178, 129); the ring point (cx - 95, cy) and the outer circle at the top.
-    env.auswaehlen(6);
+    env.auswaehlen(ModusKreisring);
     QApplication::processEvents();
     QCOMPARE(Pixel(env, 178 - 95, 129), silber);
     Spiele(env, QStringLiteral("@NumEdit_Kreis_Flaeche"));
@@ -502,7 +521,7 @@ void KreisseiteTest::markeBeimBetreten()
         QVERIFY(!(e.pen.farbe == clRed));
 
     // Rectangle: centre (178, 129), half sides 130 and 80.
-    env.auswaehlen(7);
+    env.auswaehlen(ModusRechteck);
     Spiele(env, QStringLiteral("@NumEditUmfang"));
     QCOMPARE(Pixel(env, 178, 129 - 80), rot);  // top side
     QCOMPARE(Pixel(env, 178 - 130, 129), rot); // left side
@@ -512,7 +531,7 @@ void KreisseiteTest::markeBeimBetreten()
     QVERIFY(Pixel(env, 178, 129 - 80) != rot);
 
     // Circle: entering fields changes nothing in the drawing.
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     QApplication::processEvents();
     box->Zeichnen();
     const QImage vorher = box->bild();
@@ -525,7 +544,7 @@ void KreisseiteTest::langesErgebnisBleibtGanz()
     // A result longer than the field's 23 characters shows all its places:
     // the maximum length limits only what is typed.
     TestUmgebung env;
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     env.form().RundenClick(8);
     Spiele(env, u"123456789 <Enter>"_s);
     const QString flaeche = env.feld("NumEdit_Kreis_Flaeche")->text();
@@ -586,7 +605,7 @@ void KreisseiteTest::druckfiguren()
 {
     TestUmgebung env;
     TForm1& f = env.form();
-    env.auswaehlen(6);
+    env.auswaehlen(ModusKreisring);
     Spiele(env, QStringLiteral("@NumEdit_Kreis_Flaeche"));
     // The print job draws without highlight, on paper, and leaves the screen's highlight alone.
     Druckmodus = 1;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include "modules/boltcircle/modus.h"
+#include "modules/polygon/modus.h"
 #include "support/ablauf.h"
 #include "support/bilder.h"
 #include "support/testumgebung.h"
@@ -14,7 +16,7 @@ int main(int argc, char* argv[])
     TestUmgebung env;
     TForm1& form = env.form();
 
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     BildSpeichern(form, ordner, QStringLiteral("vieleck_grafik"));
@@ -23,7 +25,7 @@ int main(int argc, char* argv[])
     KnopfKlick(env, "Button_nX_Y");
     BildSpeichern(form, ordner, QStringLiteral("vieleck_koordinaten"));
 
-    env.auswaehlen(2);
+    env.auswaehlen(ModusLochkreis);
     env.tippe(QStringLiteral("100"));
     env.taste(Qt::Key_Return);
     BildSpeichern(form, ordner, QStringLiteral("lochkreis_grafik"));

@@ -12,6 +12,8 @@
 #include "drawing/aufzeichnung.h"
 #include "drawing/druckziel.h"
 #include "drawing/paintbox.h"
+#include "modules/boltcircle/modus.h"
+#include "modules/polygon/modus.h"
 #include "modules/polygon/vieleckseite.h"
 #include "numedit/zahltext.h"
 #include "support/seitenhilfen.h"
@@ -38,7 +40,7 @@ const QString Titel = QStringLiteral("Mensura Pro 4.0 - Regelmäßiges Vieleck")
 // The module selected and D typed and confirmed with Enter.
 void MitD(TestUmgebung& env, const QString& D)
 {
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     env.tippe(D);
     env.taste(Qt::Key_Return);
 }
@@ -71,9 +73,9 @@ private slots:
 void VieleckSeiteTest::auswahl()
 {
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     TForm1& f = env.form();
-    QCOMPARE(f.Modus, 1);
+    QCOMPARE(f.Modus, ModusVieleck);
     QVERIFY(f.ZeigtSeite(QStringLiteral("N_Eck")));
     QCOMPARE(f.windowTitle(), Titel);
     const char* knoepfe[][2] = {{"Button_nNeu", "&NEU"},
@@ -114,7 +116,7 @@ void VieleckSeiteTest::rechnen()
     QFETCH(bool, ausInnkreis);
     QFETCH(QStringList, erwartet);
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     if (ausInnkreis)
         env.taste(Qt::Key_Tab);
     env.tippe(QStringLiteral("100"));
@@ -170,7 +172,7 @@ void VieleckSeiteTest::anzahlBeimTippen()
     QFETCH(int, loeschen);
     QFETCH(QString, erwartet);
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     TNumEdit* n = env.feld("Num_nAnzahl");
     env.klick(n);
     QCOMPARE(env.fokusName(), QStringLiteral("Num_nAnzahl"));
@@ -249,11 +251,14 @@ void VieleckSeiteTest::pfeiltasten_data()
     QTest::addColumn<QString>("text");
 
     // Up and Down in the count and angle fields step the spin button, as its halves do.
-    QTest::newRow("Vieleck Anzahl") << 1 << QStringLiteral("Num_nAnzahl") << 2 << 0 << QStringLiteral("8");
-    QTest::newRow("Vieleck Chi") << 1 << QStringLiteral("Num_nChi") << 3 << 1 << QStringLiteral("2,00");
+    QTest::newRow("Vieleck Anzahl") << ModusVieleck << QStringLiteral("Num_nAnzahl") << 2 << 0
+                                    << QStringLiteral("8");
+    QTest::newRow("Vieleck Chi") << ModusVieleck << QStringLiteral("Num_nChi") << 3 << 1
+                                 << QStringLiteral("2,00");
     QTest::newRow("Lochkreis Anzahl")
-        << 2 << QStringLiteral("Num_GL_Anzahl") << 0 << 2 << QStringLiteral("4");
-    QTest::newRow("Lochkreis Chi") << 2 << QStringLiteral("Num_GL_Chi") << 0 << 1 << QStringLiteral("29,00");
+        << ModusLochkreis << QStringLiteral("Num_GL_Anzahl") << 0 << 2 << QStringLiteral("4");
+    QTest::newRow("Lochkreis Chi") << ModusLochkreis << QStringLiteral("Num_GL_Chi") << 0 << 1
+                                   << QStringLiteral("29,00");
 }
 
 void VieleckSeiteTest::pfeiltasten()
@@ -278,7 +283,7 @@ void VieleckSeiteTest::pfeiltasten()
 void VieleckSeiteTest::liste()
 {
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     auto* anzahl = env.form().findChild<TSpinButton*>(QStringLiteral("SpinButton_nAnzahl"));
     Drehen(anzahl, false);
     Drehen(anzahl, false);
@@ -364,7 +369,7 @@ void VieleckSeiteTest::rundung()
 void VieleckSeiteTest::unsinnigeEingaben()
 {
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     const int piepVorher = Meldungen::piepAnzahl();
 
     // A diameter of 1E300, pasted: its area does not fit; beep and reset.
@@ -386,13 +391,13 @@ void VieleckSeiteTest::unsinnigeEingaben()
     env.taste(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(n->text(), QStringLiteral("3"));
     QCOMPARE(n->Wert(), 3);
-    QCOMPARE(env.form().Modus, 1);
+    QCOMPARE(env.form().Modus, ModusVieleck);
 }
 
 void VieleckSeiteTest::winkelAusserhalbZeichnetNichts()
 {
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     auto* box = env.form().findChild<TPaintBox*>(QStringLiteral("PaintBox_nGrafik"));
     TNumEdit* chi = env.feld("Num_nChi");
     env.klick(chi);
@@ -415,7 +420,7 @@ void VieleckSeiteTest::winkelAusserhalbZeichnetNichts()
 void VieleckSeiteTest::unterseiten()
 {
     TestUmgebung env;
-    env.auswaehlen(1);
+    env.auswaehlen(ModusVieleck);
     TForm1& f = env.form();
     auto* buch = f.findChild<QStackedWidget*>(QStringLiteral("NotebookN_Eck"));
     struct Fall {
@@ -458,8 +463,8 @@ void VieleckSeiteTest::unterseiten()
 
     // Another module and back: the reset, the graphic sub-page again.
     env.klick(f.Knopf(QStringLiteral("Button_nText")));
-    env.auswaehlen(2);
-    env.auswaehlen(1);
+    env.auswaehlen(ModusLochkreis);
+    env.auswaehlen(ModusVieleck);
     QCOMPARE(buch->currentWidget()->objectName(), QStringLiteral("Grafik"));
     QVERIFY(!f.AllesMakieren1->isVisible());
 }

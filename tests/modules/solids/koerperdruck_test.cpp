@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "drawing/druckziel.h"
+#include "modules/solids/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "support/ablauf.h"
@@ -60,15 +61,15 @@ void KoerperdruckTest::seite_data()
                                 u"Höhe h|145|55|12,000"_s, u"Diagonale D|141|70|13,000"_s,
                                 u"Volumen|144|85|144,000"_s};
     QTest::newRow("Prisma mit Oberfläche")
-        << 12 << u"3 <Tab> 4 <Tab> 12 <Tab>"_s << true
+        << ModusPrisma << u"3 <Tab> 4 <Tab> 12 <Tab>"_s << true
         << QStringList{u"Prisma"_s, u"Mit Oberfläche ausdrucken"_s, prismaText}
         << (prisma + QStringList{u"Die Oberfläche beträgt :|43|95|192,000"_s}) << QStringList{};
     QTest::newRow("Prisma ohne Option")
-        << 12 << u"3 <Tab> 4 <Tab> 12 <Tab>"_s << false
+        << ModusPrisma << u"3 <Tab> 4 <Tab> 12 <Tab>"_s << false
         << QStringList{u"Prisma"_s, u"Mit Oberfläche ausdrucken"_s, prismaText} << prisma
         << QStringList{u"Die Oberfläche beträgt :"_s, u"192,000"_s};
     QTest::newRow("Zylinder")
-        << 13 << u"2 <Tab> 5 <Tab>"_s << true
+        << ModusZylinder << u"2 <Tab> 5 <Tab>"_s << true
         << QStringList{u"Zylinder"_s, u"Oberfläche + Mantel"_s,
                        u"Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben "
                        u"möchten, so müssen Sie diese Option einschalten."_s}
@@ -76,14 +77,14 @@ void KoerperdruckTest::seite_data()
                        u"Grundfläche A|140|70|3,142"_s,        u"Volumen|144|85|15,708"_s,
                        u"Der Mantel beträgt :|43|95|31,416"_s, u"Die Oberfläche beträgt :|43|110|37,699"_s}
         << QStringList{};
-    QTest::newRow("Hohlzylinder") << 14 << u"10 <Tab> 6 <Tab> 10 <Tab>"_s << true
+    QTest::newRow("Hohlzylinder") << ModusHohlzylinder << u"10 <Tab> 6 <Tab> 10 <Tab>"_s << true
                                   << QStringList{u"Hohlzylinder"_s, QString(), QString()}
                                   << QStringList{u"Durchmesser D|139|40|10,000"_s,
                                                  u"Durchmesser d|139|55|6,000"_s, u"Höhe h|145|70|10,000"_s,
                                                  u"Volumen|144|85|502,655"_s}
                                   << QStringList{u"Der Mantel beträgt :"_s, u"Die Oberfläche beträgt :"_s};
     QTest::newRow("Pyramide")
-        << 15 << u"6 <Tab> 8 <Tab> 12 <Tab>"_s << true
+        << ModusPyramide << u"6 <Tab> 8 <Tab> 12 <Tab>"_s << true
         << QStringList{u"Pyramide"_s, u"Mit Mantel ausdrucken"_s,
                        u"Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so "
                        u"müssen Sie diese Option einschalten."_s}
@@ -97,7 +98,7 @@ void KoerperdruckTest::seite_data()
         << QStringList{};
     // The cone's second extra label stands 3 mm further left.
     QTest::newRow("Kegel")
-        << 16 << u"6 <Tab> 4 <Tab>"_s << true
+        << ModusKegel << u"6 <Tab> 4 <Tab>"_s << true
         << QStringList{u"Kegel"_s, u"Oberfläche + Mantel"_s,
                        u"Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, "
                        u"so müssen Sie diese Option einschalten."_s}
@@ -109,12 +110,14 @@ void KoerperdruckTest::seite_data()
                        u"Der Mantel beträgt :|43|95|47,124"_s,
                        u"Die Oberfläche beträgt :|40|110|75,398"_s}
         << QStringList{};
-    QTest::newRow("Kugel") << 17 << u"2 <Tab>"_s << true << QStringList{u"Kugel"_s, QString(), QString()}
+    QTest::newRow("Kugel") << ModusKugel << u"2 <Tab>"_s << true
+                           << QStringList{u"Kugel"_s, QString(), QString()}
                            << QStringList{u"Durchmesser D|140|40|2,000"_s, u"Oberfläche O|141|55|12,566"_s,
                                           u"Volumen|144|70|4,189"_s}
                            << QStringList{};
     // Empty fields print empty slots.
-    QTest::newRow("Kugel leer") << 17 << QString() << false << QStringList{u"Kugel"_s, QString(), QString()}
+    QTest::newRow("Kugel leer") << ModusKugel << QString() << false
+                                << QStringList{u"Kugel"_s, QString(), QString()}
                                 << QStringList{u"Durchmesser D|140|40|"_s, u"Oberfläche O|141|55|"_s,
                                                u"Volumen|144|70|"_s}
                                 << QStringList{};

@@ -14,7 +14,9 @@
 #include "drawing/paintbox.h"
 #include "drawing/qtcanvas.h"
 #include "modules/gemeinsam.h"
+#include "modules/planefigures/modus.h"
 #include "modules/solids/koerperfiguren.h"
+#include "modules/solids/modus.h"
 #include "shell/hilfe.h"
 #include "support/ablauf.h"
 #include "support/bilder.h"
@@ -131,78 +133,78 @@ void KoerperseiteTest::rechnen_data()
     const QStringList keine;
 
     // --- prism ---
-    QTest::newRow("Prisma 3 4 12") << 12 << u"3 <Tab> 4 <Tab> 12 <Tab>"_s
+    QTest::newRow("Prisma 3 4 12") << ModusPrisma << u"3 <Tab> 4 <Tab> 12 <Tab>"_s
                                    << Zeilen({"3,00000000", "4,00000000", "12,00000000", "13,00000000",
                                               "144,00000000", "", "192,00000000"})
                                    << neu << true << keine;
     // The diagonal 5 is not longer than that of the base: a reset, the focus back to a.
     QTest::newRow("Prisma Diagonale zu klein")
-        << 12 << u"3 <Tab> 4 <Tab> <Tab> 5 <Tab>"_s << leer << u"NumEdit_Koerper1"_s << false
+        << ModusPrisma << u"3 <Tab> 4 <Tab> <Tab> 5 <Tab>"_s << leer << u"NumEdit_Koerper1"_s << false
         << QStringList{Achtung("Die Diagonale ist zu klein - Programm beginnt von vorne !")};
     // Enter in the last field wraps to a, where b, D and V are tried; the reset from a goes to b.
     QTest::newRow("Prisma nicht eindeutig")
-        << 12 << u"<Tab> 4 <Tab> <Tab> 13 <Tab> 144 <Enter>"_s << leer << u"NumEdit_Koerper2"_s << false
-        << QStringList{Achtung("Mit den Werten läst sich kein eindeutiges Prisma berechnen.")};
+        << ModusPrisma << u"<Tab> 4 <Tab> <Tab> 13 <Tab> 144 <Enter>"_s << leer << u"NumEdit_Koerper2"_s
+        << false << QStringList{Achtung("Mit den Werten läst sich kein eindeutiges Prisma berechnen.")};
     // A pasted value no double holds is a wrong number.
-    QTest::newRow("Prisma 1E4000") << 12 << u"<Ablage:1E4000> <Tab> 4 <Tab> 12 <Tab>"_s << leer
+    QTest::newRow("Prisma 1E4000") << ModusPrisma << u"<Ablage:1E4000> <Tab> 4 <Tab> 12 <Tab>"_s << leer
                                    << u"NumEdit_Koerper1"_s << false
                                    << QStringList{Achtung("Eine der eingegebenen Zahlen ist falsch !")};
 
     // --- cylinder ---
-    QTest::newRow("Zylinder D 2 h 5") << 13 << u"2 <Tab> 5 <Tab>"_s
+    QTest::newRow("Zylinder D 2 h 5") << ModusZylinder << u"2 <Tab> 5 <Tab>"_s
                                       << Zeilen({"", "2,00000000", "5,00000000", "3,14159265", "15,70796327",
                                                  "", "31,41592654", "37,69911184"})
                                       << neu << true << keine;
-    QTest::newRow("Zylinder h 5 A") << 13 << u"<Tab> 5 <Tab> 3,14159265 <Tab>"_s
+    QTest::newRow("Zylinder h 5 A") << ModusZylinder << u"<Tab> 5 <Tab> 3,14159265 <Tab>"_s
                                     << Zeilen({"", "2,00000000", "5,00000000", "3,14159265", "15,70796325",
                                                "", "31,41592652", "37,69911182"})
                                     << neu << true << keine;
     QTest::newRow("Zylinder D mit A")
-        << 13 << u"2 <Tab> <Tab> 3 <Tab>"_s << leer << u"NumEdit_Koerper2"_s << false
+        << ModusZylinder << u"2 <Tab> <Tab> 3 <Tab>"_s << leer << u"NumEdit_Koerper2"_s << false
         << QStringList{Achtung("Mit den Werten läst sich kein Zylinder berechnen !")};
 
     // --- hollow cylinder ---
     QTest::newRow("Hohlzylinder 10 6 10")
-        << 14 << u"10 <Tab> 6 <Tab> 10 <Tab>"_s
+        << ModusHohlzylinder << u"10 <Tab> 6 <Tab> 10 <Tab>"_s
         << Zeilen({"", "10,00000000", "6,00000000", "10,00000000", "502,65482457"}) << neu << true << keine;
     // d = D: the message, the values stay, the focus goes to d.
     QTest::newRow("Hohlzylinder d zu gross")
-        << 14 << u"6 <Tab> 6 <Tab>"_s << Zeilen({"", "6,00000000", "6,00000000"}) << u"NumEdit_Koerper3"_s
-        << false << QStringList{Achtung("Der Innendurchmesser ist zu groß !")};
+        << ModusHohlzylinder << u"6 <Tab> 6 <Tab>"_s << Zeilen({"", "6,00000000", "6,00000000"})
+        << u"NumEdit_Koerper3"_s << false << QStringList{Achtung("Der Innendurchmesser ist zu groß !")};
 
     // --- pyramid ---
-    QTest::newRow("Pyramide 6 8 12") << 15 << u"6 <Tab> 8 <Tab> 12 <Tab>"_s
+    QTest::newRow("Pyramide 6 8 12") << ModusPyramide << u"6 <Tab> 8 <Tab> 12 <Tab>"_s
                                      << Zeilen({"6,00000000", "8,00000000", "12,00000000", "13,00000000",
                                                 "48,00000000", "192,00000000", "174,84919886"})
                                      << neu << true << keine;
     QTest::newRow("Pyramide s zu klein, s geleert")
-        << 15 << u"6 <Tab> <Tab> <Tab> 2 <Tab> 48 <Tab>"_s
+        << ModusPyramide << u"6 <Tab> <Tab> <Tab> 2 <Tab> 48 <Tab>"_s
         << Zeilen({"6,00000000", "", "", "", "48,00000000"}) << u"NumEdit_Koerper4"_s << false
         << QStringList{Achtung("Der Wert s ist zu klein !")};
     // s passes the weak test of half of a; the root of the height fails: no "nan", a reset.
     QTest::newRow("Pyramide schwache Probe")
-        << 15 << u"6 <Tab> <Tab> <Tab> 4 <Tab> 48 <Tab>"_s << leer << u"NumEdit_Koerper1"_s << false
-        << QStringList{Achtung("Eine der eingegebenen Zahlen ist falsch !")};
+        << ModusPyramide << u"6 <Tab> <Tab> <Tab> 4 <Tab> 48 <Tab>"_s << leer << u"NumEdit_Koerper1"_s
+        << false << QStringList{Achtung("Eine der eingegebenen Zahlen ist falsch !")};
 
     // --- cone ---
-    QTest::newRow("Kegel D 6 h 4") << 16 << u"6 <Tab> 4 <Tab>"_s
+    QTest::newRow("Kegel D 6 h 4") << ModusKegel << u"6 <Tab> 4 <Tab>"_s
                                    << Zeilen({"6,00000000", "4,00000000", "5,00000000", "28,27433388",
                                               "37,69911184", "", "47,12388980", "75,39822369"})
                                    << neu << true << keine;
-    QTest::newRow("Kegel s 5 A") << 16 << u"<Tab> <Tab> 5 <Tab> 50,26548246 <Tab>"_s
+    QTest::newRow("Kegel s 5 A") << ModusKegel << u"<Tab> <Tab> 5 <Tab> 50,26548246 <Tab>"_s
                                  << Zeilen({"8,00000000", "3,00000000", "5,00000000", "50,26548246",
                                             "50,26548246", "", "62,83185307", "113,09733553"})
                                  << neu << true << keine;
-    QTest::newRow("Kegel D 6 s 3") << 16 << u"6 <Tab> <Tab> 3 <Tab>"_s << Zeilen({"6,00000000"})
+    QTest::newRow("Kegel D 6 s 3") << ModusKegel << u"6 <Tab> <Tab> 3 <Tab>"_s << Zeilen({"6,00000000"})
                                    << u"NumEdit_Koerper3"_s << false
                                    << QStringList{Achtung("Die Seitenkante s ist zu klein !")};
 
     // --- sphere ---
-    QTest::newRow("Kugel D 2") << 17 << u"2 <Tab>"_s
+    QTest::newRow("Kugel D 2") << ModusKugel << u"2 <Tab>"_s
                                << Zeilen({"", "2,00000000", "12,56637061", "4,18879020"}) << neu << true
                                << keine;
     // Enter in the volume wraps to D, where the volume is tried.
-    QTest::newRow("Kugel V") << 17 << u"<Tab> <Tab> 113,09733553 <Enter>"_s
+    QTest::newRow("Kugel V") << ModusKugel << u"<Tab> <Tab> 113,09733553 <Enter>"_s
                              << Zeilen({"", "6,00000000", "113,09733553", "113,09733553"}) << neu << true
                              << keine;
 }
@@ -275,7 +277,7 @@ void KoerperseiteTest::grundflaecheFrage()
     TestUmgebung env;
     env.antworte(antwort);
     env.form().RundenClick(8);
-    env.auswaehlen(15);
+    env.auswaehlen(ModusPyramide);
     Spiele(env, ablauf);
     QCOMPARE(Texte(env), texte);
     QCOMPARE(env.fokusName(), fokus);
@@ -294,7 +296,7 @@ void KoerperseiteTest::frageImEchtenFenster()
     // The question as the user sees it: its text, OK and "Abbrechen", as the text says.
     TestUmgebung env;
     env.form().RundenClick(8);
-    env.auswaehlen(15);
+    env.auswaehlen(ModusPyramide);
     Meldungen::setAntwort({});
     QString titel, text;
     QStringList knoepfe;
@@ -428,12 +430,13 @@ void KoerperseiteTest::enterAmEnde_data()
     QTest::addColumn<int>("letztes");
     QTest::addColumn<QString>("umlauf"); // the field Enter in the last one goes to before a result
     QTest::addColumn<QString>("werte");  // typed from the first field to a result
-    QTest::newRow("Prisma") << 12 << 5 << u"NumEdit_Koerper1"_s << u"3 <Tab> 4 <Tab> 12 <Tab>"_s;
-    QTest::newRow("Zylinder") << 13 << 5 << u"NumEdit_Koerper2"_s << u"2 <Tab> 5 <Tab>"_s;
-    QTest::newRow("Hohlzylinder") << 14 << 5 << u"NumEdit_Koerper2"_s << u"10 <Tab> 6 <Tab> 10 <Tab>"_s;
-    QTest::newRow("Pyramide") << 15 << 6 << u"NumEdit_Koerper1"_s << u"6 <Tab> 8 <Tab> 12 <Tab>"_s;
-    QTest::newRow("Kegel") << 16 << 5 << u"NumEdit_Koerper1"_s << u"6 <Tab> 4 <Tab>"_s;
-    QTest::newRow("Kugel") << 17 << 4 << u"NumEdit_Koerper2"_s << u"2 <Enter>"_s;
+    QTest::newRow("Prisma") << ModusPrisma << 5 << u"NumEdit_Koerper1"_s << u"3 <Tab> 4 <Tab> 12 <Tab>"_s;
+    QTest::newRow("Zylinder") << ModusZylinder << 5 << u"NumEdit_Koerper2"_s << u"2 <Tab> 5 <Tab>"_s;
+    QTest::newRow("Hohlzylinder") << ModusHohlzylinder << 5 << u"NumEdit_Koerper2"_s
+                                  << u"10 <Tab> 6 <Tab> 10 <Tab>"_s;
+    QTest::newRow("Pyramide") << ModusPyramide << 6 << u"NumEdit_Koerper1"_s << u"6 <Tab> 8 <Tab> 12 <Tab>"_s;
+    QTest::newRow("Kegel") << ModusKegel << 5 << u"NumEdit_Koerper1"_s << u"6 <Tab> 4 <Tab>"_s;
+    QTest::newRow("Kugel") << ModusKugel << 4 << u"NumEdit_Koerper2"_s << u"2 <Enter>"_s;
 }
 
 void KoerperseiteTest::enterAmEnde()
@@ -465,7 +468,7 @@ void KoerperseiteTest::enterAmEnde()
 void KoerperseiteTest::neuGibtFrei()
 {
     TestUmgebung env;
-    env.auswaehlen(13);
+    env.auswaehlen(ModusZylinder);
     QVERIFY(!env.feld("NumEditKoerperplus1")->isEnabled()); // until the first result
     Spiele(env, u"2 <Tab> 5 <Tab>"_s);
     // After a result every numeric field is read-only, those of other pages too.
@@ -492,7 +495,7 @@ void KoerperseiteTest::rundung()
 {
     TestUmgebung env;
     TForm1& f = env.form();
-    env.auswaehlen(16);
+    env.auswaehlen(ModusKegel);
     Spiele(env, u"6 <Tab> 4 <Tab>"_s);
     QCOMPARE(Texte(env), Zeilen({"6,000", "4,000", "5,000", "28,274", "37,699", "", "47,124", "75,398"}));
     // The results from the stored values, not from the 3-place texts.
@@ -505,7 +508,7 @@ void KoerperseiteTest::rundung()
         QCOMPARE(env.feld(n)->Kommastellen(), 2);
 
     // Another module active: the places change, the solids' texts stay.
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     f.RundenClick(4);
     QCOMPARE(env.feld("NumEdit_Koerper4")->Kommastellen(), 4);
     QCOMPARE(Texte(env)[3], u"28,27"_s);
@@ -517,17 +520,17 @@ void KoerperseiteTest::markierung_data()
     QTest::addColumn<QString>("ablauf");
     QTest::addColumn<int>("marke");
     // The number is the position of the entered field among the shown rows.
-    QTest::newRow("Zylinder Durchmesser") << 13 << u"@2"_s << 1;
-    QTest::newRow("Zylinder Volumen") << 13 << u"@5"_s << 4;
-    QTest::newRow("Prisma Volumen") << 12 << u"@5"_s << 5;
-    QTest::newRow("Hohlzylinder d") << 14 << u"@3"_s << 2;
-    QTest::newRow("Pyramide Flaeche") << 15 << u"@5"_s << 5;
-    QTest::newRow("Pyramide Volumen") << 15 << u"@6"_s << 6;
-    QTest::newRow("Kegel Flaeche") << 16 << u"@4"_s << 4;
-    QTest::newRow("Kugel Volumen") << 17 << u"@4"_s << 3;
+    QTest::newRow("Zylinder Durchmesser") << ModusZylinder << u"@2"_s << 1;
+    QTest::newRow("Zylinder Volumen") << ModusZylinder << u"@5"_s << 4;
+    QTest::newRow("Prisma Volumen") << ModusPrisma << u"@5"_s << 5;
+    QTest::newRow("Hohlzylinder d") << ModusHohlzylinder << u"@3"_s << 2;
+    QTest::newRow("Pyramide Flaeche") << ModusPyramide << u"@5"_s << 5;
+    QTest::newRow("Pyramide Volumen") << ModusPyramide << u"@6"_s << 6;
+    QTest::newRow("Kegel Flaeche") << ModusKegel << u"@4"_s << 4;
+    QTest::newRow("Kugel Volumen") << ModusKugel << u"@4"_s << 3;
     // "&NEU" entered: nothing red; its reset then enters a.
-    QTest::newRow("NEU nach Ergebnis") << 15 << u"6 <Tab> 8 <Tab> 12 <Tab>"_s << 0;
-    QTest::newRow("NEU geklickt") << 15 << u"@6 @NEU"_s << 1;
+    QTest::newRow("NEU nach Ergebnis") << ModusPyramide << u"6 <Tab> 8 <Tab> 12 <Tab>"_s << 0;
+    QTest::newRow("NEU geklickt") << ModusPyramide << u"@6 @NEU"_s << 1;
 }
 
 void KoerperseiteTest::markierung()
@@ -563,7 +566,7 @@ void KoerperseiteTest::rechnenNachDemMalen()
     // Values typed and not yet left: a repaint tries them, right after the paint,
     // never with a box open inside the paint event.
     TestUmgebung env;
-    env.auswaehlen(12);
+    env.auswaehlen(ModusPrisma);
     TPaintBox* box = Box(env);
     bool imMalen = false;
     int boxen = 0;

@@ -9,6 +9,8 @@
 #include <QToolButton>
 
 #include "drawing/paintbox.h"
+#include "modules/planefigures/modus.h"
+#include "modules/steel/modus.h"
 #include "modules/steel/profilliste.h"
 #include "shell/hilfe.h"
 #include "support/ablauf.h"
@@ -139,9 +141,9 @@ private slots:
 void TraegerSeiteTest::auswahl()
 {
     TestUmgebung env;
-    env.auswaehlen(4);
+    env.auswaehlen(ModusTraeger);
     TForm1& f = env.form();
-    QCOMPARE(f.Modus, 4);
+    QCOMPARE(f.Modus, ModusTraeger);
     QVERIFY(f.ZeigtSeite(u"Traeger"_s));
     QCOMPARE(f.windowTitle(), u"Mensura Pro 4.0 - Profile aus Stahl (Kg/m)"_s);
     QPushButton* neu = f.Knopf(u"Button_GewichtNeu"_s);
@@ -275,7 +277,7 @@ void TraegerSeiteTest::ablauf()
     QFETCH(QString, gesamt);
     QFETCH(QString, fokus);
     TestUmgebung env;
-    env.auswaehlen(4);
+    env.auswaehlen(ModusTraeger);
     Spiele(env, ablauf);
     QCOMPARE(Label(env), label);
     QCOMPARE(env.feld("NumEditGewichtMeter")->text(), laenge);
@@ -313,7 +315,7 @@ void TraegerSeiteTest::familieFuelltDieGroessen()
     QFETCH(QString, groesse);
     QFETCH(QString, kg);
     TestUmgebung env;
-    env.auswaehlen(4);
+    env.auswaehlen(ModusTraeger);
     ProfilListe* groessen = Liste(env, "ListBox2");
     // A size of another family first: choosing the family empties list and label.
     ZeileKlicken(env, Liste(env, "ListBox1"), 0);
@@ -334,7 +336,7 @@ void TraegerSeiteTest::strgKlickWaehltNichtAb()
 {
     // Ctrl on the selected size leaves it selected, as in a list of one choice.
     TestUmgebung env;
-    env.auswaehlen(4);
+    env.auswaehlen(ModusTraeger);
     Spiele(env, u"#F1 #G6 2,5 <Enter> ^G6"_s);
     QCOMPARE(Liste(env, "ListBox2")->ItemIndex(), 6);
     QCOMPARE(Label(env), KgText("22,400"));
@@ -346,7 +348,7 @@ void TraegerSeiteTest::tastaturInDenListen()
 {
     // Families and sizes chosen with the keys alone, from the first item on.
     TestUmgebung env;
-    env.auswaehlen(4);
+    env.auswaehlen(ModusTraeger);
     ProfilListe* familien = Liste(env, "ListBox1");
     ProfilListe* groessen = Liste(env, "ListBox2");
     Spiele(env, u"<S-Tab> <S-Tab>"_s);
@@ -371,7 +373,7 @@ void TraegerSeiteTest::zugang()
 {
     // Every control has a name for screen readers; the memory buttons are reached with Tab.
     TestUmgebung env;
-    env.auswaehlen(4);
+    env.auswaehlen(ModusTraeger);
     const std::pair<const char*, const char*> namen[] = {{"ListBox1", "Stahlträger"},
                                                          {"ListBox2", "Kurzzeichen"},
                                                          {"NumEditGewichtMeter", "Länge in Meter"},
@@ -399,7 +401,7 @@ void TraegerSeiteTest::zugang()
 void TraegerSeiteTest::skizzeAufDemSchirm()
 {
     TestUmgebung env;
-    env.auswaehlen(4);
+    env.auswaehlen(ModusTraeger);
     const QColor olive(128, 128, 0), rot(255, 0, 0), blau(0, 0, 255);
     // After start: the prompt on silver, no shape.
     QImage bild = Skizze(env);
@@ -422,8 +424,8 @@ void TraegerSeiteTest::skizzeAufDemSchirm()
             ++blauImStrich;
     QVERIFY(blauImStrich > 20);
     // Repainted from the choice after another module.
-    env.auswaehlen(5);
-    env.auswaehlen(4);
+    env.auswaehlen(ModusKreis);
+    env.auswaehlen(ModusTraeger);
     env.feld<TPaintBox>("PaintBoxKg")->update();
     bild = Skizze(env);
     QVERIFY(Pixel(bild, rot) > 0);
@@ -437,7 +439,7 @@ void TraegerSeiteTest::bilder()
     if (ordner.isEmpty())
         QSKIP("MENSURA_BILDER not set");
     TestUmgebung env;
-    env.auswaehlen(4);
+    env.auswaehlen(ModusTraeger);
     QVERIFY(BildSpeichern(env.form(), ordner, u"traeger-start"_s));
     for (int familie = 0; familie < 13; ++familie) {
         ZeileKlicken(env, Liste(env, "ListBox1"), familie);

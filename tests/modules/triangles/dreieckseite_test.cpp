@@ -17,6 +17,8 @@
 #include "drawing/paintbox.h"
 #include "drawing/qtcanvas.h"
 #include "modules/gemeinsam.h"
+#include "modules/planefigures/modus.h"
+#include "modules/triangles/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "shell/hilfe.h"
@@ -308,7 +310,7 @@ QStringList Farbig(const Aufzeichnung& a)
 void DreieckseiteTest::rechtwinkligeKnoepfe()
 {
     TestUmgebung env;
-    env.auswaehlen(9);
+    env.auswaehlen(ModusRechtwinkligesDreieck);
     const QPoint orte[3] = {{24, 248}, {144, 248}, {264, 248}};
     const double s = env.form().Skalierung;
     for (int n = 1; n <= 3; ++n) {
@@ -355,7 +357,7 @@ void DreieckseiteTest::rechtwinkligeKnoepfe()
 void DreieckseiteTest::hoehenKnoepfe()
 {
     TestUmgebung env;
-    env.auswaehlen(10);
+    env.auswaehlen(ModusBeliebigesDreieck);
     auto* label = env.feld<QLabel>("LabelRDhoehe");
     const double s = env.form().Skalierung;
     QCOMPARE(D(env, 1)->text(), QString::fromUtf8("Höhe B_b"));
@@ -473,7 +475,7 @@ void DreieckseiteTest::nachDemErgebnis()
 {
     // After a result entering a field does nothing until NEU; the fields keep their texts.
     TestUmgebung env;
-    env.auswaehlen(9);
+    env.auswaehlen(ModusRechtwinkligesDreieck);
     Spiele(env, u"3 <Tab> 4 <Tab>"_s);
     const QStringList vorher = Texte(env);
     Spiele(env, u"@NumEditSeiteC <Tab> <Tab> @NumEditSeiteA 9"_s);
@@ -494,7 +496,7 @@ void DreieckseiteTest::nachDemErgebnis()
 void DreieckseiteTest::rundung()
 {
     TestUmgebung env;
-    env.auswaehlen(9);
+    env.auswaehlen(ModusRechtwinkligesDreieck);
     Spiele(env, u"3 <Tab> 4 <Tab> <Runden8>"_s);
     // From the stored values, not from the three-place texts.
     QCOMPARE(Texte(env),
@@ -503,13 +505,13 @@ void DreieckseiteTest::rundung()
     QCOMPARE(Texte(env), Zeilen("3,00|4,00|5,00|36,87|53,13||2,40|6,00"));
 
     // In another module the triangle fields only take the places.
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     Spiele(env, u"<Runden4>"_s);
     QCOMPARE(env.feld("NumEditAlpha")->text(), u"36,87"_s);
     QCOMPARE(env.feld("NumEditAlpha")->Kommastellen(), 4);
 
     // The general triangle: the height field keeps the height its label names.
-    env.auswaehlen(10);
+    env.auswaehlen(ModusBeliebigesDreieck);
     Spiele(env, u"3 <Tab> 4 <Tab> 5 <Tab> <Runden8>"_s);
     QCOMPARE(env.feld<QLabel>("LabelRDhoehe")->text(), QString::fromUtf8("Höhe B_b"));
     QCOMPARE(
@@ -556,7 +558,7 @@ void DreieckseiteTest::modulwechsel()
 {
     TestUmgebung env;
     TForm1& f = env.form();
-    env.auswaehlen(9);
+    env.auswaehlen(ModusRechtwinkligesDreieck);
     QCOMPARE(f.windowTitle(), u"Mensura Pro 4.0 - Rechtwinkliges Dreieck"_s);
     QVERIFY(!env.feld("NumEditGamma")->isVisible());
     QVERIFY(!env.feld<QLabel>("LabelGamma")->isVisible());
@@ -569,11 +571,11 @@ void DreieckseiteTest::modulwechsel()
     Spiele(env, u"@D3 @NumEditSeiteA 3 <Tab> 4 <Tab>"_s);
 
     // Selecting the active module again does nothing.
-    env.auswaehlen(9);
+    env.auswaehlen(ModusRechtwinkligesDreieck);
     QCOMPARE(env.feld("NumEditSeiteC")->text(), u"5,000"_s);
 
     // The general triangle resets the page and keeps the selection number.
-    env.auswaehlen(10);
+    env.auswaehlen(ModusBeliebigesDreieck);
     QCOMPARE(f.windowTitle(), u"Mensura Pro 4.0 - Beliebiges Dreieck"_s);
     QCOMPARE(Texte(env), Zeilen("|||||||"));
     QVERIFY(env.feld("NumEditGamma")->isVisible());
@@ -584,10 +586,10 @@ void DreieckseiteTest::modulwechsel()
     QCOMPARE(Gesperrte(env), u"---"_s);
 
     // Back in the right triangle: orientation 1 again, beta wraps, the extras stay.
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     QVERIFY(!f.MenuExtras->menuAction()->isVisible());
     QVERIFY(!D(env, 1));
-    env.auswaehlen(9);
+    env.auswaehlen(ModusRechtwinkligesDreieck);
     QCOMPARE(Gesperrte(env), u"1--"_s);
     QVERIFY(!env.feld("NumEditBeta")->Entertaste());
     QCOMPARE(env.fokusName(), u"NumEditSeiteA"_s);
@@ -746,7 +748,7 @@ void DreieckseiteTest::druckdialog()
 void DreieckseiteTest::hilfeUndZugang()
 {
     TestUmgebung env;
-    env.auswaehlen(10);
+    env.auswaehlen(ModusBeliebigesDreieck);
     QCOMPARE(HilfeKontext(env.feld("NumEditGamma")), 11);
     // Every field has its label as buddy, so it carries the label's name.
     for (const char* n : Felder) {
@@ -755,7 +757,7 @@ void DreieckseiteTest::hilfeUndZugang()
         QVERIFY2(std::any_of(labels.begin(), labels.end(), [f](QLabel* l) { return l->buddy() == f; }), n);
     }
     QVERIFY(!env.feld<TPaintBox>("PaintBoxDreick")->accessibleName().isEmpty());
-    env.auswaehlen(9);
+    env.auswaehlen(ModusRechtwinkligesDreieck);
     QCOMPARE(HilfeKontext(env.feld("NumEditSeiteA")), 10);
 }
 
@@ -790,7 +792,7 @@ void DreieckseiteTest::bilder()
     // The circumscribed-circle view of 3-4-5.
     {
         TestUmgebung env;
-        env.auswaehlen(10);
+        env.auswaehlen(ModusBeliebigesDreieck);
         Spiele(env, u"3 <Tab> 4 <Tab> 5 <Tab>"_s);
         env.form().Umkreis1->trigger();
         TForm2::instanz()->show();

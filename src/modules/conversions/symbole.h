@@ -1,0 +1,5 @@
+#pragma once
+// The tool-bar pictures of the modules of this folder (shell/modulbeschreibung.h).
+class QPainter;
+void ZeichneSymbolEinheiten(QPainter& p);
+void ZeichneSymbolGradMinute(QPainter& p);

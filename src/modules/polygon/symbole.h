@@ -1,0 +1,4 @@
+#pragma once
+// The tool-bar pictures of the modules of this folder (shell/modulbeschreibung.h).
+class QPainter;
+void ZeichneSymbolVieleck(QPainter& p);
