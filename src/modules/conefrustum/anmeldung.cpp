@@ -3,11 +3,9 @@
 
 #include "modules/conefrustum/kegelstumpfseite.h"
 #include "modules/conefrustum/modus.h"
-#include "modules/conefrustum/symbol.h"
-#include "shell/tform1.h"
-
-#if __has_include("shell/modulbeschreibung.h")
+#include "modules/conefrustum/symbole.h"
 #include "shell/modulbeschreibung.h"
+#include "shell/tform1.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,8 +25,3 @@ void ModulAnmelden_conefrustum(TForm1& form)
         },
         std::make_unique<KegelstumpfSeite>(form));
 }
-#else
-// The window registers modules by their descriptions only: until it can, the
-// module is built and tested but not shown.
-void ModulAnmelden_conefrustum(TForm1&) {}
-#endif

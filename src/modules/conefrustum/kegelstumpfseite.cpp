@@ -17,6 +17,7 @@
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
 #include "shell/listenbuch.h"
+#include "shell/modulbeschreibung.h"
 #include "shell/seitenbau.h"
 #include "shell/tform1.h"
 #include "ui/feldsperre.h"
@@ -88,7 +89,7 @@ void KegelstumpfSeite::seiteAnlegen()
 {
     seite_ = form_.Seite(SeiteName);
     QWidget* s = seite_;
-    SetzeHilfeKontext(s, ModusKegelstumpf + 1);
+    SetzeHilfeKontext(s, HilfeKontextVon(ModusKegelstumpf));
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont times = SeitenSchrift("Times New Roman", 13);
@@ -211,12 +212,12 @@ void KegelstumpfSeite::SpeedKegelstumpfClick()
     NotebookKegel->setCurrentWidget(eingabe_);
     form_.TitelSetzen(Titel);
     form_.LaufzeitKnopf(QStringLiteral("Button_MusterZeigen"), QStringLiteral("&Abwicklung"), 113, 33, 8, 348,
-                        1, [this] { Button_MusterZeigenClick(); });
+                        [this] { Button_MusterZeigenClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_Text_Kegel"), QStringLiteral("&Text anzeigen"), 113, 33, 136,
-                        348, 1, [this] { Button_Text_KegelClick(); });
+                        348, [this] { Button_Text_KegelClick(); });
     form_.LaufzeitKnopf(QStringLiteral("Button_Grafik_Kegel"), QStringLiteral("&Werte eingeben"), 113, 33,
-                        264, 348, 1, [this] { Button_Grafik_KegelClick(); });
-    form_.LaufzeitKnopf(QStringLiteral("Button_Neu_Kegel"), QStringLiteral("&NEU"), 97, 33, 527, 348, 4,
+                        264, 348, [this] { Button_Grafik_KegelClick(); });
+    form_.LaufzeitKnopf(QStringLiteral("Button_Neu_Kegel"), QStringLiteral("&NEU"), 97, 33, 527, 348,
                         [this] { Button_Neu_KegelClick(); });
     form_.AuswahlAbschliessen(ModusKegelstumpf);
     NumEdit_Kegel_Teilung->setKommastellen(0);

@@ -10,7 +10,7 @@
 #include "drawing/qtcanvas.h"
 #include "modules/conefrustum/kegelschablone.h"
 #include "modules/conefrustum/kegelstumpfzeichnung.h"
-#include "modules/conefrustum/symbol.h"
+#include "modules/conefrustum/symbole.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include "modules/conefrustum/symbol.h"
+#include "modules/conefrustum/symbole.h"
 
-#include <QColor>
-#include <QPainter>
 #include <QPainterPath>
-#include <QPen>
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include "shell/modulbeschreibung.h"
+#include "shell/symbolhilfen.h"
 
 void ZeichneSymbolKegelstumpf(QPainter& p)
 {
@@ -27,11 +28,14 @@ void ZeichneSymbolKegelstumpf(QPainter& p)
     umriss.arcMoveTo(innen, 270 - halb);
     umriss.arcTo(innen, 270 - halb, 2 * halb);
     p.drawPath(umriss);
-    QPen rot = p.pen();
-    rot.setColor(QColor(192, 0, 0));
-    p.setPen(rot);
+    p.setPen(QPen(Symbol::Rot, 1.5));
     QPainterPath bogen;
     bogen.arcMoveTo(aussen, 270 - halb);
     bogen.arcTo(aussen, 270 - halb, 2 * halb);
     p.drawPath(bogen);
+}
+
+void ModulSymbole_conefrustum(std::vector<SymbolMaler>& t)
+{
+    t.push_back(&ZeichneSymbolKegelstumpf);
 }

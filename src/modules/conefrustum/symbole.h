@@ -1,5 +1,5 @@
 #pragma once
-// The tool-bar picture of the cone frustum's development.
+// The tool-bar picture of the module of this folder (shell/modulbeschreibung.h).
 class QPainter;
 
 // A truncated cone's pattern: the annular sector in blue, its outer arc in red.
