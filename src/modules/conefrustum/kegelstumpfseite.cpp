@@ -107,18 +107,38 @@ void KegelstumpfSeite::seiteAnlegen()
     const auto y = [](int zeile) { return 4 + 23 * zeile; };
     Rahmen(e, "Bevel_Kegel_Eingaben", 388, 1, 240, 6 * 23 + 4, false);
     Rahmen(e, "Bevel_Kegel_Ergebnisse", 388, y(7) - 3, 240, 6 * 23 + 4, false);
+    // A row of the page: its label left at lx, its field at fx; a pure result
+    // is disabled until the first one; sperre: locked after a result.
+    const auto zeile = [&](TNumEdit** feld, const char* name, const char* labelName, const char* label,
+                           int oben, const double* gespeichert, bool ergebnis, bool sperre) {
+        return FeldZeile{.feld = feld,
+                         .name = name,
+                         .labelName = labelName,
+                         .label = label,
+                         .labelX = lx,
+                         .labelY = oben + 3,
+                         .x = fx,
+                         .y = oben,
+                         .w = fw,
+                         .h = fh,
+                         .gespeichert = gespeichert,
+                         .ergebnis = ergebnis,
+                         .sperre = sperre};
+    };
     zeilen_.Anlegen(e,
                     {
-                        {&NumEdit_Kegel_D, "NumEdit_Kegel_D", "Label_Kegel_D", "Großer Ø D", lx, y(0) + 3, fx,
-                         y(0), fw, fh, 23, 3, false, true, &zustand_.D, false, true, nullptr},
-                        {&NumEdit_Kegel_dk, "NumEdit_Kegel_dk", "Label_Kegel_dk", "Kleiner Ø d", lx, y(1) + 3,
-                         fx, y(1), fw, fh, 23, 3, false, true, &zustand_.d, false, true, nullptr},
-                        {&NumEdit_Kegel_H, "NumEdit_Kegel_H", "Label_Kegel_H", "Höhe H", lx, y(2) + 3, fx,
-                         y(2), fw, fh, 23, 3, false, true, &zustand_.H, false, true, nullptr},
-                        {&NumEdit_Kegel_s, "NumEdit_Kegel_s", "Label_Kegel_s", "Mantellinie s", lx, y(3) + 3,
-                         fx, y(3), fw, fh, 23, 3, false, true, &zustand_.s, false, true, nullptr},
-                        {&NumEdit_Kegel_t, "NumEdit_Kegel_t", "Label_Kegel_t", "Blechdicke t", lx, y(4) + 3,
-                         fx, y(4), fw, fh, 23, 3, false, true, &zustand_.t, false, true, nullptr},
+                        zeile(&NumEdit_Kegel_D, "NumEdit_Kegel_D", "Label_Kegel_D", "Großer Ø D", y(0),
+                              &zustand_.D, false, true),
+                        zeile(&NumEdit_Kegel_dk, "NumEdit_Kegel_dk", "Label_Kegel_dk", "Kleiner Ø d", y(1),
+                              &zustand_.d, false, true),
+                        zeile(&NumEdit_Kegel_H, "NumEdit_Kegel_H", "Label_Kegel_H", "Höhe H", y(2),
+                              &zustand_.H, false, true),
+                        zeile(&NumEdit_Kegel_s, "NumEdit_Kegel_s", "Label_Kegel_s", "Mantellinie s", y(3),
+                              &zustand_.s, false, true),
+                        // The sheet thickness, like the kind of measure and the count, stays
+                        // writable after a result: the pattern follows it.
+                        zeile(&NumEdit_Kegel_t, "NumEdit_Kegel_t", "Label_Kegel_t", "Blechdicke t", y(4),
+                              &zustand_.t, false, false),
                     },
                     feldSchrift);
     NumEdit_Kegel_D->OnExit = [this] { FeldVerlassen(KegelFeld::D); };
@@ -155,25 +175,47 @@ void KegelstumpfSeite::seiteAnlegen()
     const auto ry = [&y](int zeile) { return y(7) + 23 * zeile; };
     QLabel* blechLabel = nullptr;
     QLabel* malLabel = nullptr;
-    zeilen_.Anlegen(
-        e,
-        {
-            {&NumEdit_Kegel_R, "NumEdit_Kegel_R", "Label_Kegel_R", "Radius außen R", lx, ry(0) + 3, fx, ry(0),
-             fw, fh, 23, 3, false, true, &zustand_.R, true, true, nullptr},
-            {&NumEdit_Kegel_Rho, "NumEdit_Kegel_Rho", "Label_Kegel_Rho", "Radius innen", lx, ry(1) + 3, fx,
-             ry(1), fw, fh, 23, 3, false, true, &zustand_.rho, true, true, nullptr},
-            {&NumEdit_Kegel_Phi, "NumEdit_Kegel_Phi", "Label_Kegel_Phi", "Winkel Phi", lx, ry(2) + 3, fx,
-             ry(2), fw, fh, 23, 3, false, true, &zustand_.phi, true, true, nullptr},
-            {&NumEdit_Kegel_Sehne, "NumEdit_Kegel_Sehne", "Label_Kegel_Sehne", "Sehne k", lx, ry(3) + 3, fx,
-             ry(3), fw, fh, 23, 3, false, true, &zustand_.sehne, true, true, nullptr},
-            {&NumEdit_Kegel_BlechB, "NumEdit_Kegel_BlechB", "Label_Kegel_Blech", "Blechgröße", lx, ry(4) + 3,
-             470, ry(4), 70, fh, 23, 3, false, true, &zustand_.blechBreite, true, true, &blechLabel},
-            {&NumEdit_Kegel_BlechH, "NumEdit_Kegel_BlechH", "Label_Kegel_Mal", "×", 545, ry(4) + 3, 554,
-             ry(4), 70, fh, 23, 3, false, true, &zustand_.blechHoehe, true, true, &malLabel},
-            {&NumEdit_Kegel_Flaeche, "NumEdit_Kegel_Flaeche", "Label_Kegel_Flaeche", "Blechfläche", lx,
-             ry(5) + 3, fx, ry(5), fw, fh, 23, 3, false, true, &zustand_.flaeche, true, true, nullptr},
-        },
-        feldSchrift);
+    zeilen_.Anlegen(e,
+                    {
+                        zeile(&NumEdit_Kegel_R, "NumEdit_Kegel_R", "Label_Kegel_R", "Radius außen R", ry(0),
+                              &zustand_.R, true, true),
+                        zeile(&NumEdit_Kegel_Rho, "NumEdit_Kegel_Rho", "Label_Kegel_Rho", "Radius innen",
+                              ry(1), &zustand_.rho, true, true),
+                        zeile(&NumEdit_Kegel_Phi, "NumEdit_Kegel_Phi", "Label_Kegel_Phi", "Winkel Phi", ry(2),
+                              &zustand_.phi, true, true),
+                        zeile(&NumEdit_Kegel_Sehne, "NumEdit_Kegel_Sehne", "Label_Kegel_Sehne", "Sehne k",
+                              ry(3), &zustand_.sehne, true, true),
+                        // The sheet's width and height side by side.
+                        FeldZeile{.feld = &NumEdit_Kegel_BlechB,
+                                  .name = "NumEdit_Kegel_BlechB",
+                                  .labelName = "Label_Kegel_Blech",
+                                  .label = "Blechgröße",
+                                  .labelX = lx,
+                                  .labelY = ry(4) + 3,
+                                  .x = 470,
+                                  .y = ry(4),
+                                  .w = 70,
+                                  .h = fh,
+                                  .gespeichert = &zustand_.blechBreite,
+                                  .ergebnis = true,
+                                  .labelZiel = &blechLabel},
+                        FeldZeile{.feld = &NumEdit_Kegel_BlechH,
+                                  .name = "NumEdit_Kegel_BlechH",
+                                  .labelName = "Label_Kegel_Mal",
+                                  .label = "×",
+                                  .labelX = 544,
+                                  .labelY = ry(4) + 3,
+                                  .x = 554,
+                                  .y = ry(4),
+                                  .w = 70,
+                                  .h = fh,
+                                  .gespeichert = &zustand_.blechHoehe,
+                                  .ergebnis = true,
+                                  .labelZiel = &malLabel},
+                        zeile(&NumEdit_Kegel_Flaeche, "NumEdit_Kegel_Flaeche", "Label_Kegel_Flaeche",
+                              "Blechfläche", ry(5), &zustand_.flaeche, true, true),
+                    },
+                    feldSchrift);
     // The sheet's two fields are named for screen readers by what they hold.
     NumEdit_Kegel_BlechB->setAccessibleName(QStringLiteral("Blechgröße Breite"));
     NumEdit_Kegel_BlechH->setAccessibleName(QStringLiteral("Blechgröße Höhe"));
@@ -288,6 +330,9 @@ void KegelstumpfSeite::ergebnisseZeigen()
     for (const auto& [f, w] : ergebnisse) {
         f->setEnabled(true);
         f->setWert(w);
+        // An empty field already holds 0: the full cone's inner radius is shown all the same.
+        if (f->text().isEmpty())
+            f->setText(QString::fromStdString(ZahlAlsText(w, f->Maske().toStdString())));
     }
 }
 
