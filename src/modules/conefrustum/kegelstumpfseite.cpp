@@ -105,8 +105,8 @@ void KegelstumpfSeite::seiteAnlegen()
     QWidget* e = eingabe_;
     constexpr int lx = 392, fx = 508, fw = 116, fh = 22;
     const auto y = [](int zeile) { return 4 + 23 * zeile; };
-    Rahmen(e, "Bevel_Kegel_Eingaben", 388, 1, 240, 6 * 23 + 4, false);
-    Rahmen(e, "Bevel_Kegel_Ergebnisse", 388, y(7) - 3, 240, 6 * 23 + 4, false);
+    Rahmen(e, "Bevel_Kegel_Eingaben", 388, 1, 240, 5 * 23 + 4, false);
+    Rahmen(e, "Bevel_Kegel_Ergebnisse", 388, 189, 240, 6 * 23 + 4, false);
     // A row of the page: its label left at lx, its field at fx; a pure result
     // is disabled until the first one; sperre: locked after a result.
     const auto zeile = [&](TNumEdit** feld, const char* name, const char* labelName, const char* label,
@@ -148,31 +148,31 @@ void KegelstumpfSeite::seiteAnlegen()
     NumEdit_Kegel_t->OnExit = [this] { FeldVerlassen(KegelFeld::t); };
 
     // The kind of measure: three radio buttons of their own frame.
-    QFrame* masse = Rahmen(e, "Bevel_Kegel_Masse", 392, y(5), 232, fh, true);
-    RadioButton_Kegel_Aussen = Auswahlknopf(masse, "RadioButton_Kegel_Aussen", "Außenmaße", 3, 1, 76, 20);
-    RadioButton_Kegel_Mittel = Auswahlknopf(masse, "RadioButton_Kegel_Mittel", "Mittelmaße", 80, 1, 76, 20);
-    RadioButton_Kegel_Innen = Auswahlknopf(masse, "RadioButton_Kegel_Innen", "Innenmaße", 157, 1, 74, 20);
+    QFrame* masse = Rahmen(e, "Bevel_Kegel_Masse", 388, 123, 240, 24, true);
+    RadioButton_Kegel_Aussen = Auswahlknopf(masse, "RadioButton_Kegel_Aussen", "Außenmaße", 2, 2, 76, 20);
+    RadioButton_Kegel_Mittel = Auswahlknopf(masse, "RadioButton_Kegel_Mittel", "Mittelmaße", 80, 2, 78, 20);
+    RadioButton_Kegel_Innen = Auswahlknopf(masse, "RadioButton_Kegel_Innen", "Innenmaße", 160, 2, 72, 20);
     RadioButton_Kegel_Aussen->setChecked(true);
     for (QRadioButton* r : {RadioButton_Kegel_Aussen, RadioButton_Kegel_Mittel, RadioButton_Kegel_Innen}) {
-        r->setFont(times);
+        r->setFont(SeitenSchrift("Times New Roman", 12));
         connect(r, &QRadioButton::clicked, this, [this] { MasseGewaehlt(); });
     }
 
     // The count of stations with its spin button.
-    NumEdit_Kegel_Teilung = Feld(e, "NumEdit_Kegel_Teilung", 546, y(6) + 6, 61, 24, 3, 0, false, true,
+    NumEdit_Kegel_Teilung = Feld(e, "NumEdit_Kegel_Teilung", 546, 155, 61, 24, 3, 0, false, true,
                                  SeitenSchrift("Times New Roman", 13, true));
     NumEdit_Kegel_Teilung->setTextMargins(0, 0, 20, 0);
-    Zweizeilig(e, "Label_Kegel_Teilung", "Anzahl Teilungen von 6 bis 400", 396, y(6) + 2, 146, 32, times,
+    Zweizeilig(e, "Label_Kegel_Teilung", "Anzahl Teilungen von 6 bis 400", 396, 150, 146, 34, times,
                NumEdit_Kegel_Teilung);
     SpinButton_Kegel_Teilung =
-        Drehknopf(e, "SpinButton_Kegel_Teilung", 587, y(6) + 7, QStringLiteral("Anzahl Teilungen ändern"));
+        Drehknopf(e, "SpinButton_Kegel_Teilung", 587, 156, QStringLiteral("Anzahl Teilungen ändern"));
     NumEdit_Kegel_Teilung->OnExit = [this] { NumEdit_Kegel_TeilungExit(); };
     SpinButton_Kegel_Teilung->OnUpClick = [this] { SpinButton_Kegel_TeilungUpClick(); };
     SpinButton_Kegel_Teilung->OnDownClick = [this] { SpinButton_Kegel_TeilungDownClick(); };
     SpinButton_Kegel_Teilung->TastenVon(NumEdit_Kegel_Teilung);
 
     // The results.
-    const auto ry = [&y](int zeile) { return y(7) + 23 * zeile; };
+    const auto ry = [](int zeile) { return 192 + 23 * zeile; };
     QLabel* blechLabel = nullptr;
     QLabel* malLabel = nullptr;
     zeilen_.Anlegen(e,

@@ -114,6 +114,9 @@ void ZeichneHilfeKegelstumpf(Canvas& c, int x, int y, int breite, int hoehe, Keg
         c.FillRect(x, y, x + breite, y + hoehe);
         SchriftSetzen(c, "Times New Roman", 12);
     }
+    // Offsets and pens in screen pixels; on paper the same size (a screen pixel is 0.265 mm).
+    const double einheit = papier ? 0.265 * papier->pixelProMmX : 1;
+    const auto P = [einheit](int px) { return std::max(1, Rund(px * einheit)); };
     const int cx = X(0.5);
     const int unten = Y(0.78), oben = Y(0.3);
     const int gross = Rund(0.34 * breite), klein = Rund(0.17 * breite);
@@ -122,53 +125,53 @@ void ZeichneHilfeKegelstumpf(Canvas& c, int x, int y, int breite, int hoehe, Keg
     const int zeile = c.TextHeight("Ag");
 
     // The axis.
-    StiftSetzen(c, clBlue, 1, StiftStil::DashDot);
-    Linie(c, cx, unten + 12, cx, oben - 22);
+    StiftSetzen(c, clBlue, P(1), StiftStil::DashDot);
+    Linie(c, cx, unten + P(12), cx, oben - P(22));
 
     // The large and the small diameter.
-    StiftSetzen(c, clGray, 1);
-    Linie(c, links, unten + 2, links, unten + 30);
-    Linie(c, rechts, unten + 2, rechts, unten + 30);
-    Linie(c, links, unten + 26, rechts, unten + 26);
-    Beschriftung(c, cx + 6, unten + 26 - zeile, "Ø D");
-    Linie(c, obenLinks, oben - 2, obenLinks, oben - 26);
-    Linie(c, obenRechts, oben - 2, obenRechts, oben - 26);
-    Linie(c, obenLinks, oben - 22, obenRechts, oben - 22);
-    Beschriftung(c, cx + 6, oben - 22 - zeile, "Ø d");
+    StiftSetzen(c, clGray, P(1));
+    Linie(c, links, unten + P(2), links, unten + P(30));
+    Linie(c, rechts, unten + P(2), rechts, unten + P(30));
+    Linie(c, links, unten + P(26), rechts, unten + P(26));
+    Beschriftung(c, cx + P(6), unten + P(26) - zeile, "Ø D");
+    Linie(c, obenLinks, oben - P(2), obenLinks, oben - P(26));
+    Linie(c, obenRechts, oben - P(2), obenRechts, oben - P(26));
+    Linie(c, obenLinks, oben - P(22), obenRechts, oben - P(22));
+    Beschriftung(c, cx + P(6), oben - P(22) - zeile, "Ø d");
 
     // The height on the left, the slant height along the right edge; the
     // entered one in red.
     const Farbe hoeheFarbe = eingegeben == KegelEingegeben::Hoehe ? clRed : clPurple;
     const Farbe mantelFarbe = eingegeben == KegelEingegeben::Mantellinie ? clRed : clTeal;
-    StiftSetzen(c, hoeheFarbe, 1);
-    const int hx = links - 22;
-    Linie(c, hx - 4, oben, obenLinks - 4, oben);
-    Linie(c, hx - 4, unten, links - 4, unten);
+    StiftSetzen(c, hoeheFarbe, P(1));
+    const int hx = links - P(22);
+    Linie(c, hx - P(4), oben, obenLinks - P(4), oben);
+    Linie(c, hx - P(4), unten, links - P(4), unten);
     Linie(c, hx, oben, hx, unten);
-    Beschriftung(c, hx - 4 - c.TextWidth("H"), (oben + unten) / 2 - zeile / 2, "H");
+    Beschriftung(c, hx - P(4) - c.TextWidth("H"), (oben + unten) / 2 - zeile / 2, "H");
     // Parallel to the right edge, 14 pixels outside it.
     const double ex = rechts - obenRechts, ey = unten - oben;
     const double l = std::hypot(ex, ey);
-    const int nx = Rund(14 * ey / l), ny = Rund(-14 * ex / l);
-    StiftSetzen(c, mantelFarbe, 1);
-    Linie(c, obenRechts + 2, oben, obenRechts + nx + 3, oben + ny);
-    Linie(c, rechts + 2, unten, rechts + nx + 3, unten + ny);
+    const int nx = Rund(P(14) * ey / l), ny = Rund(-P(14) * ex / l);
+    StiftSetzen(c, mantelFarbe, P(1));
+    Linie(c, obenRechts + P(2), oben, obenRechts + nx + P(3), oben + ny);
+    Linie(c, rechts + P(2), unten, rechts + nx + P(3), unten + ny);
     Linie(c, obenRechts + nx, oben + ny, rechts + nx, unten + ny);
-    Beschriftung(c, (obenRechts + rechts) / 2 + nx + 4, (oben + unten) / 2 + ny - zeile / 2, "s");
+    Beschriftung(c, (obenRechts + rechts) / 2 + nx + P(4), (oben + unten) / 2 + ny - zeile / 2, "s");
 
     // The frustum, its sheet drawn twice: t the distance of the two lines.
-    StiftSetzen(c, clBlack, 2);
+    StiftSetzen(c, clBlack, P(2));
     c.MoveTo(obenLinks, oben);
     c.LineTo(obenRechts, oben);
     c.LineTo(rechts, unten);
     c.LineTo(links, unten);
     c.LineTo(obenLinks, oben);
-    StiftSetzen(c, clBlack, 1);
-    const int t = std::max(3, Rund(0.012 * breite));
+    StiftSetzen(c, clBlack, P(1));
+    const int t = std::max(P(3), Rund(0.012 * breite));
     Linie(c, obenLinks + t, oben, links + t, unten);
     Linie(c, obenRechts - t, oben, rechts - t, unten);
-    StiftSetzen(c, clGray, 1);
-    Beschriftung(c, links - 2 + t + 6, (oben + unten) / 2 + zeile, "t");
+    StiftSetzen(c, clGray, P(1));
+    Beschriftung(c, (links + obenLinks) / 2 + t + P(4), (oben + unten) / 2 - zeile / 2, "t");
 
     if (papier) {
         static const char* const namen[] = {"Außenmaße", "Mittelmaße", "Innenmaße"};
