@@ -367,7 +367,7 @@ bool TForm2::Drucken()
 {
     const Modul* modul = form1_.AktivesModul();
     if (!modul || !modul->Druck()) {
-        // Nothing to print: only the job title is set and cleared.
+        // Nothing to print: no job is begun.
         return false;
     }
     std::unique_ptr<QPrinter> pdfDrucker;

@@ -29,6 +29,7 @@
 #include "shell/hilfe.h"
 #include "shell/inidatei.h"
 #include "shell/modul.h"
+#include "shell/produkt.h"
 #include "shell/symbole.h"
 #include "shell/tbtnbottomdlg.h"
 #include "ui/fokus.h"
@@ -36,32 +37,10 @@
 #include "ui/tnumedit.h"
 
 namespace {
-const QString Produkt = QStringLiteral("Mensura Pro 4.0");
-
 QString u(const char* s)
 {
     return QString::fromUtf8(s);
 }
-
-// The start screen: the window's own surface under the page book.
-class StartbildFlaeche : public QWidget {
-public:
-    StartbildFlaeche(TForm1* form, QWidget* parent) : QWidget(parent), form_(form) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (form_->Modus != ModusStartbild)
-            return;
-        QPainter p(this);
-        // Bevelbox4 in teal, Bevelbox1 grown by one pixel in silver.
-        p.fillRect(QRect(QPoint(61, 96), QPoint(61 + 503 - 3 - 1, 96 + 285 - 1)), QColor(0, 128, 128));
-        p.fillRect(QRect(QPoint(111, 159), QPoint(112 + 401, 160 + 193)), QColor(192, 192, 192));
-    }
-
-private:
-    TForm1* form_;
-};
 
 // The tool bar: buttons 28 pixels wide from x 2, and the gap before print and stop.
 constexpr int KnopfBreite = 28;
@@ -89,34 +68,6 @@ QToolButton* werkzeugKnopf(QWidget* panel, const QString& name, const QString& h
     return b;
 }
 
-QFrame* rahmen(QWidget* parent, const char* name, int x, int y, int w, int h, QFrame::Shape form,
-               QFrame::Shadow schatten)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(u(name));
-    f->setGeometry(x, y, w, h);
-    f->setFrameShape(form);
-    f->setFrameShadow(schatten);
-    return f;
-}
-
-void schriftFarbe(QLabel* l, const QColor& farbe)
-{
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, farbe);
-    l->setPalette(pal);
-}
-
-QLabel* startLabel(QWidget* parent, const char* name, int x, int y, int w, int h, const QFont& font)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(u(name));
-    l->setGeometry(x, y, w, h);
-    l->setFont(font);
-    l->setWordWrap(true);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-}
 } // namespace
 
 TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
@@ -168,7 +119,7 @@ TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
     });
 
     connect(Umkreis1, &QAction::triggered, this, &TForm1::Umkreis1Click);
-    setWindowTitle(Produkt);
+    setWindowTitle(ProduktName());
 }
 
 TForm1::~TForm1()
@@ -288,42 +239,6 @@ void TForm1::AlleSeitenAnlegen()
 {
     for (int modus : reihe_)
         ModulBereit(modus);
-}
-
-void TForm1::startbildAnlegen()
-{
-    startbild_ = new StartbildFlaeche(this, centralWidget());
-    startbild_->setObjectName(QStringLiteral("Startbild"));
-    startbild_->setGeometry(0, 0, 632, 434);
-    rahmen(startbild_, "Bevel30", 56, 91, 513, 295, QFrame::Box, QFrame::Sunken);
-    rahmen(startbild_, "Bevelbox4", 61, 96, 503, 285, QFrame::Box, QFrame::Sunken);
-    QFont titel = ProgrammSchrift(QStringLiteral("Times New Roman"), 10);
-    titel.setPixelSize(30);
-    auto* leer1 = startLabel(startbild_, "LabelLeer1", 68, 108, 489, 34, titel);
-    leer1->setAlignment(Qt::AlignCenter);
-    schriftFarbe(leer1, QColor(192, 192, 192));
-    auto* leer2 = startLabel(startbild_, "LabelLeer2", 66, 107, 489, 37, titel);
-    leer2->setAlignment(Qt::AlignCenter);
-    schriftFarbe(leer2, QColor(0, 0, 255));
-    rahmen(startbild_, "Bevelbox1", 112, 160, 401, 193, QFrame::Panel, QFrame::Raised);
-    rahmen(startbild_, "Bevelbox2", 112, 224, 401, 9, QFrame::HLine, QFrame::Sunken);
-    auto* bild = new QLabel(startbild_);
-    bild->setObjectName(QStringLiteral("Image1"));
-    bild->setGeometry(110, 164, 126, 65);
-    bild->setScaledContents(true);
-    bild->setPixmap(StartBild());
-    bild->setAccessibleName(QStringLiteral("Mensura Pro 4.0"));
-    QFont klein = ProgrammSchrift(QStringLiteral("MS Sans Serif"), 8);
-    auto* copyright = startLabel(startbild_, "Copyright", 235, 163, 281, 65, klein);
-    copyright->setText(u("Mensura Pro 4.0\nRechner f\u00fcr Werkstatt- und Baugeometrie\n"
-                         "\u00a9 Mensura-Entwicklerteam"));
-    QFont klein9 = ProgrammSchrift(QStringLiteral("MS Sans Serif"), 8);
-    auto* rechte = startLabel(startbild_, "Rechte", 120, 240, 385, 25, klein9);
-    rechte->setText(u("Alle Rechte vorbehalten. Weitergabe nur unver\u00e4ndert."));
-    auto* kommentare = startLabel(startbild_, "Kommentare", 120, 272, 385, 81, klein9);
-    kommentare->setText(u("W\u00e4hlen Sie ein Modul in der Werkzeugleiste oder im Men\u00fc \"Optionen\".\n"
-                          "Enter springt zum n\u00e4chsten Feld, F1 zeigt die Hilfe zum Modul.\n"
-                          "Anregungen und Fehlerberichte sind willkommen."));
 }
 
 void TForm1::werkzeugleisteAnlegen()
@@ -491,70 +406,14 @@ void TForm1::FormCreate()
     NotebookHaupt->hide();
     NotebookHaupt->move(0, 40);
     // 3. caption
-    setWindowTitle(Produkt);
-    // 4. settings file: position, rounding, clipboard separator
+    setWindowTitle(ProduktName());
+    // 4. settings file: rounding, clipboard separator and the position kept
     einstellungenLesen();
+    // 5. the window's size for its screen, then its place: on a screen, whatever the
+    // position kept, as the window is now (one wider for more modules included)
     FormResize();
+    FensterPlatzieren();
     erstellt_ = true;
-}
-
-void TForm1::einstellungenLesen()
-{
-    // Read without ever waiting, the name found without regard to case. A pipe, a
-    // folder or an unreadable file under the name is a file without keys.
-    IniDatei datei = IniDateiLesen(QFile::encodeName(iniPfad_).toStdString());
-    // None beside the executable (an installed program): the user's own, read only too.
-    if (!datei.vorhanden) {
-        const std::string xdg = XdgEinstellungsPfad(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-        if (!xdg.empty())
-            datei = IniDateiLesen(xdg);
-    }
-    if (!datei.vorhanden) {
-        // Centred; three places; "," on the clipboard.
-        if (QScreen* s = screen()) {
-            const QRect r = s->availableGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
-        Runden2->setChecked(false);
-        Runden3->setChecked(true);
-        Runden4->setChecked(false);
-        Runden8->setChecked(false);
-        Runden10->setChecked(false);
-        KommaAlsDeziClick();
-        return;
-    }
-    const std::string& inhalt = datei.inhalt;
-    const std::string abschnitt = "Mensura Pro";
-    // A position wholly off every screen (one that is gone since) is brought onto the nearest.
-    std::vector<Rechteck> bildschirme;
-    for (QScreen* s : QApplication::screens()) {
-        const QRect r = s->availableGeometry();
-        bildschirme.push_back({r.x(), r.y(), r.width(), r.height()});
-    }
-    const QSize mass = size().expandedTo(sizeHint());
-    const Rechteck gespeichert{IniGanzzahl(inhalt, abschnitt, "LINKS", 64),
-                               IniGanzzahl(inhalt, abschnitt, "OBEN", 87), mass.width(), mass.height()};
-    const Punkt p = FensterAufBildschirm(gespeichert, bildschirme);
-    move(p.x, p.y);
-    RundenClick(StartRundung(IniGanzzahl(inhalt, abschnitt, "RUNDEN", 3)));
-    if (IniGanzzahl(inhalt, abschnitt, "WUNSCH", 1) == 0)
-        PunktAlsDeziClick();
-    else
-        KommaAlsDeziClick();
-}
-
-void TForm1::startbildVorbereiten()
-{
-    if (Modus != ModusStartbild)
-        return;
-    Kopieren1->setEnabled(false);
-    Einfgen1->setEnabled(false);
-    MenuExtras->menuAction()->setVisible(false);
-    for (const char* name : {"LabelLeer1", "LabelLeer2"})
-        if (auto* l = startbild_->findChild<QLabel*>(u(name)))
-            l->setText(Produkt);
-    startbild_->show();
-    startbild_->update();
 }
 
 void TForm1::paintEvent(QPaintEvent* e)
@@ -688,7 +547,7 @@ void TForm1::AuswahlAbschliessen(int modus)
 
 void TForm1::TitelSetzen(const QString& modulTitel)
 {
-    setWindowTitle(Produkt + QStringLiteral(" - ") + modulTitel);
+    setWindowTitle(ProduktName() + QStringLiteral(" - ") + modulTitel);
 }
 
 void TForm1::ModulVerlassen()
@@ -715,24 +574,6 @@ void TForm1::ModulVerlassen()
     Runden10->setVisible(false);
     // The page book back at its top.
     NotebookHaupt->move(0, static_cast<int>(40 * Skalierung));
-}
-
-void TForm1::Info1Click()
-{
-    ModulVerlassen();
-    Modus = ModusStartbild;
-    NotebookHaupt->hide();
-    setWindowTitle(Produkt);
-    startbildVorbereiten();
-}
-
-void TForm1::Hinweis1Click()
-{
-    TBtnBottomDlg* dlg = TBtnBottomDlg::instanz();
-    if (!dlg)
-        dlg = new TBtnBottomDlg(this);
-    dlg->OKBtn->setFocus();
-    Meldungen::Zeigen(*dlg);
 }
 
 void TForm1::SpeedStopClick()
@@ -818,67 +659,6 @@ void TForm1::FeldRunden(TNumEdit* feld, const double* gespeichert, const QString
     // A lone "-" being typed is no number: the field keeps its text.
     if (const auto v = TextAlsZahlOpt(feld->text().toStdString()))
         feld->setText(QString::fromStdString(ZahlAlsText(*v, m)));
-}
-
-void TForm1::KommaAlsDeziClick()
-{
-    KommaAlsDezi->setChecked(true);
-    PunktAlsDezi->setChecked(false);
-    Dezimaltrenner = ',';
-}
-
-void TForm1::PunktAlsDeziClick()
-{
-    PunktAlsDezi->setChecked(true);
-    KommaAlsDezi->setChecked(false);
-    Dezimaltrenner = '.';
-}
-
-void TForm1::Kopieren1Click()
-{
-    QWidget* fw = QApplication::focusWidget();
-    if (auto* feld = qobject_cast<TNumEdit*>(fw)) {
-        std::string text = feld->selectedText().toStdString();
-        if (Dezimaltrenner != Dezimalzeichen())
-            text = TrennerTauschen(text, Dezimaltrenner);
-        QApplication::clipboard()->setText(QString::fromStdString(text));
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(fw)) {
-        memo->copy();
-    } else if (auto* memo2 = qobject_cast<QTextEdit*>(fw)) {
-        memo2->copy();
-    }
-}
-
-void TForm1::Einfgen1Click()
-{
-    const QMimeData* md = QApplication::clipboard()->mimeData();
-    if (!md || !md->hasText())
-        return;
-    QWidget* fw = QApplication::focusWidget();
-    if (auto* feld = qobject_cast<TNumEdit*>(fw)) {
-        std::string text = md->text().left(255).toStdString();
-        text = TrennerTauschen(text, Dezimalzeichen());
-        if (feld->isReadOnly())
-            return;
-        feld->insert(QString::fromStdString(text));
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(fw)) {
-        memo->paste();
-    } else if (auto* memo2 = qobject_cast<QTextEdit*>(fw)) {
-        memo2->paste();
-    }
-}
-
-void TForm1::AllesMakieren1Click()
-{
-    Modul* m = AktivesModul();
-    QWidget* memo = m ? m->Memo() : nullptr;
-    if (!memo)
-        return;
-    memo->setFocus();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(memo))
-        p->selectAll();
-    else if (auto* t = qobject_cast<QTextEdit*>(memo))
-        t->selectAll();
 }
 
 void TForm1::Umkreis1Click()

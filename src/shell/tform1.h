@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shell/modulbeschreibung.h"
@@ -156,7 +158,8 @@ private:
     void menusAnlegen();
     void werkzeugleisteAnlegen();
     void startbildAnlegen();
-    void einstellungenLesen();
+    void einstellungenLesen(); // rounding, separator, the position kept
+    void FensterPlatzieren();  // at the position kept (brought onto a screen), else centred
     void startbildVorbereiten();
     void FormResize();
     void fensterMassSetzen(); // fixed at the size of its contents
@@ -167,6 +170,7 @@ private:
 
     QString iniPfad_;
     QString anmeldeFehler_;
+    std::optional<QPoint> gespeicherteLage_; // LINKS and OBEN of the settings file
     std::vector<int> reihe_;
     std::map<int, ModulBeschreibung> beschreibungen_;
     QMenu* optionen_ = nullptr;
