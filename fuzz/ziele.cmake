@@ -15,4 +15,5 @@ set(MENSURA_FUZZ_ZIELE
     stahl_fuzz          # steel sections: family, size, weight and memory
     koerper_fuzz        # the six solids: read step and checker
     umrechnung_fuzz     # units of length, area and volume; degrees, minutes, seconds
+    kegelstumpf_fuzz    # cone frustum: the checks in any order, the pattern rolled back, the list
 )

@@ -32,6 +32,13 @@ long double Cos(long double psi)
     return psi == 0 ? 1 : CosGrad(psi);
 }
 
+// A cone so flat that, in the numbers' precision, its pattern closes to a
+// whole ring: the angle 180 (D - d) / s is not below 360 degrees.
+bool Schliesst(long double D, long double d, long double s)
+{
+    return !(static_cast<double>(180 * (D - d) / s) < 360);
+}
+
 } // namespace
 
 std::string KegelMeldung(KegelPruefung p)
@@ -58,8 +65,13 @@ std::string KegelMeldung(KegelPruefung p)
 
 KegelPruefung KegelFeldPruefen(KegelFeld feld, const KegelEingabe& e)
 {
-    if (feld == KegelFeld::D && e.D && *e.D == 0)
+    // No field takes a minus sign; a value below 0 that reaches one all the same counts as none.
+    if (feld == KegelFeld::D && e.D && !(*e.D > 0))
         return KegelPruefung::Leeren;
+    if (feld == KegelFeld::t && e.t && *e.t < 0)
+        return KegelPruefung::Leeren;
+    if (feld == KegelFeld::d && e.d && *e.d < 0)
+        return KegelPruefung::KleinNichtKleiner;
     const auto betrifft = [feld](std::initializer_list<KegelFeld> felder) {
         return std::find(felder.begin(), felder.end(), feld) != felder.end();
     };
@@ -72,8 +84,14 @@ KegelPruefung KegelFeldPruefen(KegelFeld feld, const KegelEingabe& e)
     if (feld == KegelFeld::s && e.s && !(*e.s > 0))
         return KegelPruefung::MantelZuKurz;
     if (betrifft({KegelFeld::s, KegelFeld::D, KegelFeld::d}) && e.s && e.D && e.d && *e.D > 0 &&
-        *e.d < *e.D && *e.s <= (*e.D - *e.d) / 2)
+        *e.d < *e.D && (*e.s <= (*e.D - *e.d) / 2 || Schliesst(*e.D, *e.d, *e.s)))
         return KegelPruefung::MantelZuKurz;
+    if (betrifft({KegelFeld::H, KegelFeld::D, KegelFeld::d}) && e.H && e.D && e.d && *e.H > 0 && *e.D > 0 &&
+        *e.d >= 0 && *e.d < *e.D) {
+        const long double a = (*e.D - *e.d) / 2;
+        if (Schliesst(*e.D, *e.d, std::sqrt(*e.H * *e.H + a * a)))
+            return KegelPruefung::MantelZuKurz;
+    }
     // The sheet thickness against the small diameter, or the large one for a full cone.
     if (betrifft({KegelFeld::t, KegelFeld::d, KegelFeld::D}) && e.t && e.d && *e.t > 0) {
         if (*e.d > 0 && *e.t >= *e.d)
@@ -111,6 +129,8 @@ KegelZweig KegelBerechnen(Kegelstumpf& z, const KegelEingabe& e)
     if (!e.D || !e.d || !(*e.D > 0) || (!e.H && !e.s))
         return KegelZweig::Keiner;
     const long double D = *e.D, d = *e.d, t = e.t.value_or(0);
+    if (d < 0 || t < 0)
+        return KegelZweig::Keiner;
     const bool ausH = e.H && *e.H > 0;
     if (!ausH && !(e.s && *e.s > 0))
         return KegelZweig::Keiner;
@@ -141,10 +161,12 @@ KegelZweig KegelBerechnen(Kegelstumpf& z, const KegelEingabe& e)
     k.masse = e.masse;
     k.Dm = AlsDouble(m.Dm);
     k.dm = AlsDouble(m.dm);
-    // The mean cone has the same apex angle: R = s Dm / (D - d); for a frustum
-    // the straight edges are s long (Dm - dm = D - d), for a full cone R long.
+    // The mean cone has the same apex angle: R = s Dm / (D - d) and rho = s dm
+    // / (D - d), each of its own (R - s loses every digit of a small rho far
+    // from the apex); for a frustum the straight edges are s long (Dm - dm =
+    // D - d), for a full cone R long.
     const long double R = Pruefe(Teile(s * m.Dm, D - d));
-    const long double rho = m.dm > 0 ? R - s : 0;
+    const long double rho = Pruefe(Teile(s * m.dm, D - d));
     // phi = 360 Dm / (2 R) = 180 (D - d) / s: the outer arc is pi Dm long.
     const long double phi = Teile(180 * (D - d), s);
     k.R = AlsDouble(R);
@@ -159,7 +181,9 @@ KegelZweig KegelBerechnen(Kegelstumpf& z, const KegelEingabe& e)
     // ends, or the outer arc's ends below the apex) to the top of the outer arc.
     k.blechBreite = AlsDouble(halb >= 90 ? 2 * R : 2 * R * sinHalb);
     k.blechHoehe = AlsDouble(R - (halb <= 90 ? rho * cosHalb : R * cosHalb));
-    k.flaeche = AlsDouble(Pi * (R * R - rho * rho) * phi / 360);
+    // The blank's area, the sector's pi (R^2 - rho^2) phi / 360, as the mean
+    // cone's lateral surface: without the difference of two large squares.
+    k.flaeche = AlsDouble(Pi * (m.dm > 0 ? s : R) * (m.Dm + m.dm) / 2);
     z = k;
     return ausH ? KegelZweig::AusH : KegelZweig::AusS;
 }

@@ -35,10 +35,10 @@ enum class KegelFeld { D, d, H, s, t };
 // What leaving a field asks for.
 enum class KegelPruefung {
     Gut,               // recompute
-    Leeren,            // D exactly 0: the field is emptied, then recompute
+    Leeren,            // D exactly 0 (or D or t below 0): the field is emptied, then recompute
     KleinNichtKleiner, // d > D: message, field emptied, focus back
     Zylinder,          // d = D: the same, the message names the cylinder development
-    MantelZuKurz,      // H = 0, s = 0 or s <= (D - d) / 2
+    MantelZuKurz,      // H = 0, s = 0, s <= (D - d) / 2, or so flat the pattern closes to a ring
     BlechZuDick,       // t >= d, or t >= D for the full cone
 };
 // The message of a refusal (empty for Gut and Leeren): caption "Fehlermeldung", stop icon.

@@ -186,6 +186,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KegelPruefen, ::testing::Values(
     PruefFall{"MantellinieZuKurzBeimKleinen", F::d, Eingabe(400, 200, {}, 99, {}), P::MantelZuKurz},
     PruefFall{"MantellinieZuKurzBeimGrossen", F::D, Eingabe(400, 200, {}, 99, {}), P::MantelZuKurz},
     PruefFall{"MantellinieKnappLang", F::s, Eingabe(400, 200, {}, 100.001, {}), P::Gut},
+    // So flat that the angle rounds to a whole ring: refused, from either of H and s (a fuzzer's find).
+    PruefFall{"ZuFlachAusHoehe", F::H, Eingabe(3.21099615311789e128L, 0, 0.4L, {}, {}), P::MantelZuKurz},
+    PruefFall{"ZuFlachBeimKleinen", F::d, Eingabe(3.21099615311789e128L, 0, 0.4L, {}, {}), P::MantelZuKurz},
+    PruefFall{"ZuFlachAusMantellinie", F::s, Eingabe(1e20L, 0, {}, 5e19L + 1, {}), P::MantelZuKurz},
     PruefFall{"MantellinieOhneDurchmesser", F::s, Eingabe({}, {}, {}, 5, {}), P::Gut},
     PruefFall{"BlechGleichKlein", F::t, Eingabe(400, 200, 300, {}, 200), P::BlechZuDick},
     PruefFall{"BlechZuDickBeimKleinen", F::d, Eingabe(400, 20, 300, {}, 30), P::BlechZuDick},
