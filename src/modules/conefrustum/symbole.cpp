@@ -10,9 +10,9 @@
 
 void ZeichneSymbolKegelstumpf(QPainter& p)
 {
-    // The apex above the picture, the sector opening downwards over 100 degrees.
-    const QPointF spitze(11, -4);
-    const double R = 24, rho = 11, halb = 50;
+    // The apex near the top, the sector opening downwards over 76 degrees.
+    const QPointF spitze(11, 1.5);
+    const double R = 17.5, rho = 7, halb = 38;
     const auto punkt = [&spitze](double r, double grad) {
         const double a = grad * std::numbers::pi / 180;
         return QPointF(spitze.x() + r * std::sin(a), spitze.y() + r * std::cos(a));
