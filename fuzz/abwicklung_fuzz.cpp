@@ -139,7 +139,7 @@ void PruefeSchablone(double D, double alpha, double breite, double hoehe, double
     const int breitePixel = static_cast<int>(p.blattBreite * proMm);
     const int hoehePixel = static_cast<int>(p.blattHoehe * proMm);
     Aufzeichnung c(breitePixel, hoehePixel);
-    SchablonenBlatt(c, p, reihe, spalte, proMm, proMm, "D 1");
+    SchablonenBlatt(c, Papier{proMm, proMm}, p, reihe, spalte, "D 1");
     const std::string tb = t + " " + SchablonenBlattName(reihe + 1, spalte + 1);
     for (const Zeichenschritt& s : c.schritte)
         if (s.art == Zeichenschritt::Art::MoveTo || s.art == Zeichenschritt::Art::LineTo)

@@ -1,6 +1,6 @@
 // Prepares the pictures of the first frame once, at build time, in the form the
 // program copies them from its resources (shell/symbole.h):
-//   bilder <tool-bar strip> <start picture.png> <start picture>
+//   bilder <tool-bar strip> <start picture.png> <start picture> [<icon.png> <icon>]...
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QSaveFile>
@@ -35,8 +35,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bilder: the offscreen screen is scaled\n");
         return 1;
     }
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bilder <tool-bar strip> <start picture.png> <start picture>\n");
+    if (argc < 4 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: bilder <tool-bar strip> <start picture.png> <start picture> "
+                             "[<icon.png> <icon>]...\n");
         return 2;
     }
     // The start picture as a pixmap holds it once read from its file.
@@ -45,5 +46,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bilder: cannot read %s\n", argv[2]);
         return 1;
     }
-    return schreiben(argv[1], WerkzeugSymbolLeiste()) && schreiben(argv[3], start.toImage()) ? 0 : 1;
+    if (!schreiben(argv[1], WerkzeugSymbolLeiste()) || !schreiben(argv[3], start.toImage()))
+        return 1;
+    // The sizes of the program's icon, ready to be copied into a pixmap.
+    for (int i = 4; i + 1 < argc; i += 2) {
+        const QImage symbol(QString::fromLocal8Bit(argv[i]));
+        if (symbol.isNull()) {
+            std::fprintf(stderr, "bilder: cannot read %s\n", argv[i]);
+            return 1;
+        }
+        if (!schreiben(argv[i + 1], symbol.convertToFormat(QImage::Format_ARGB32_Premultiplied)))
+            return 1;
+    }
+    return 0;
 }

@@ -1,12 +1,40 @@
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
+#include <functional>
 
 #include "modules/module.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
 #include "shell/sprache.h"
+#include "shell/symbole.h"
 #include "shell/tbtnbottomdlg.h"
 #include "shell/tform1.h"
+
+namespace {
+// Runs a step once, right after the first frame of a window is painted.
+class NachErstemBild : public QObject {
+public:
+    NachErstemBild(QWidget& fenster, std::function<void()> schritt)
+        : QObject(&fenster), schritt_(std::move(schritt))
+    {
+        fenster.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            o->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { schritt_(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> schritt_;
+};
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,6 +59,10 @@ int main(int argc, char* argv[])
     if (!form1.AnmeldeFehler().isEmpty())
         return 1;
     form1.FormCreate();
+    // The program's icon on every window, for the task bars that show the window's own.
+    // It follows the first frame: the window system takes every size of it (some 360 KB)
+    // when it is set, and the window need not wait for that to show.
+    new NachErstemBild(form1, [] { QApplication::setWindowIcon(ProgrammSymbol()); });
     form1.show();
     return app.exec();
 }

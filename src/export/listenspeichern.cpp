@@ -12,8 +12,6 @@
 #include <memory>
 
 #include "export/listenexport.h"
-#include "shell/modul.h"
-#include "shell/tform1.h"
 #include "ui/meldungen.h"
 
 namespace {
@@ -30,24 +28,13 @@ QString& letzterOrdner()
     return o;
 }
 
-std::optional<Koordinatenliste> aktiveListe(const TForm1& form)
-{
-    const Modul* m = form.AktivesModul();
-    if (!m)
-        return std::nullopt;
-    auto liste = m->Liste();
-    if (!liste || liste->punkte.empty())
-        return std::nullopt;
-    return liste;
-}
-
-QString dateiWaehlen(TForm1& form, Listenformat format, const QString& vorschlag)
+QString dateiWaehlen(QWidget* eltern, Listenformat format, const QString& vorschlag)
 {
     if (dateiwahl())
         return dateiwahl()(format, vorschlag);
     const bool csv = format == Listenformat::Csv;
-    QFileDialog dialog(&form, csv ? QStringLiteral("Liste als CSV speichern")
-                                  : QStringLiteral("Liste als DXF speichern"));
+    QFileDialog dialog(eltern, csv ? QStringLiteral("Liste als CSV speichern")
+                                   : QStringLiteral("Liste als DXF speichern"));
     dialog.setObjectName(QStringLiteral("ListeSpeichernDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -70,19 +57,18 @@ QString dateiWaehlen(TForm1& form, Listenformat format, const QString& vorschlag
 }
 } // namespace
 
-bool ListeVorhanden(const TForm1& form)
+bool ListeVorhanden(const std::optional<Koordinatenliste>& liste)
 {
-    return aktiveListe(form).has_value();
+    return liste && !liste->punkte.empty();
 }
 
-void ListeSpeichern(TForm1& form, Listenformat format)
+void ListeSpeichern(QWidget* eltern, const std::optional<Koordinatenliste>& liste, Listenformat format)
 {
-    const auto liste = aktiveListe(form);
-    if (!liste)
+    if (!ListeVorhanden(liste))
         return;
     const QString endung = format == Listenformat::Csv ? QStringLiteral(".csv") : QStringLiteral(".dxf");
     const QString name = QString::fromStdString(liste->name.empty() ? std::string("Liste") : liste->name);
-    const QString pfad = dateiWaehlen(form, format, name + endung);
+    const QString pfad = dateiWaehlen(eltern, format, name + endung);
     if (pfad.isEmpty())
         return;
     try {
@@ -98,23 +84,24 @@ void ListeSpeichern(TForm1& form, Listenformat format)
     }
 }
 
-void ListenMenueAnbringen(TForm1& form, QWidget* memo)
+void ListenMenueAnbringen(QWidget* memo, const QList<QAction*>& speichern, std::function<bool()> vorhanden)
 {
     auto* text = qobject_cast<QPlainTextEdit*>(memo);
     if (!text)
         return;
     text->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(text, &QWidget::customContextMenuRequested, text, [&form, text](const QPoint& wo) {
-        std::unique_ptr<QMenu> menu(text->createStandardContextMenu(wo));
-        menu->setObjectName(QStringLiteral("ListenMenue"));
-        menu->addSeparator();
-        const bool vorhanden = ListeVorhanden(form);
-        for (QAction* a : {form.ListeCsv1, form.ListeDxf1}) {
-            a->setEnabled(vorhanden);
-            menu->addAction(a);
-        }
-        menu->exec(text->viewport()->mapToGlobal(wo));
-    });
+    QObject::connect(text, &QWidget::customContextMenuRequested, text,
+                     [speichern, vorhanden = std::move(vorhanden), text](const QPoint& wo) {
+                         std::unique_ptr<QMenu> menu(text->createStandardContextMenu(wo));
+                         menu->setObjectName(QStringLiteral("ListenMenue"));
+                         menu->addSeparator();
+                         const bool da = vorhanden && vorhanden();
+                         for (QAction* a : speichern) {
+                             a->setEnabled(da);
+                             menu->addAction(a);
+                         }
+                         menu->exec(text->viewport()->mapToGlobal(wo));
+                     });
 }
 
 void SetzeDateiwahl(std::function<QString(Listenformat, const QString&)> wahl)

@@ -1,7 +1,5 @@
 #include "printing/druckaufzeichnung.h"
 
-#include "drawing/druckziel.h"
-
 DruckAufzeichnung::DruckAufzeichnung(int breitePixel, int hoehePixel, double breiteMm, double hoeheMm)
     : aufzeichnung(breitePixel, hoehePixel), breitePixel_(breitePixel), hoehePixel_(hoehePixel),
       breiteMm_(breiteMm), hoeheMm_(hoeheMm)
@@ -10,7 +8,6 @@ DruckAufzeichnung::DruckAufzeichnung(int breitePixel, int hoehePixel, double bre
 
 bool DruckAufzeichnung::beginnen()
 {
-    druckmodusBeimBeginnen = Druckmodus;
     if (!beginnenGelingt)
         return false;
     ++begonnen;
@@ -27,7 +24,6 @@ bool DruckAufzeichnung::neueSeite()
 
 bool DruckAufzeichnung::beenden()
 {
-    druckmodusBeimBeenden = Druckmodus;
     ++beendet;
     return beendenGelingt;
 }

@@ -30,8 +30,6 @@ public:
 
     int begonnen = 0;
     int beendet = 0;
-    int druckmodusBeimBeginnen = -1; // Druckmodus seen by the device at the start
-    int druckmodusBeimBeenden = -1;
 
     Aufzeichnung aufzeichnung;
     std::vector<std::size_t> seitenAnfang{0}; // index of the first step of each page

@@ -28,22 +28,24 @@ bool ListeGezeigt(const QPlainTextEdit* memo)
 }
 
 namespace {
-DruckKastenZeile kasten(const DruckFeld& f, const std::function<std::string(const TNumEdit*)>& text)
+DruckZeile kasten(const DruckFeld& f, const std::function<std::string(const TNumEdit*)>& text)
 {
-    const std::string label = f.labelQuelle ? f.labelQuelle->text().toStdString() : std::string();
-    std::string wert;
+    DruckZeile z = f.zeile;
+    if (z.label.empty() && f.labelQuelle)
+        z.label = f.labelQuelle->text().toStdString();
     if (text)
-        wert = text(f.feld);
+        z.wert = text(f.feld);
     else if (f.feld)
-        wert = f.feld->text().toStdString();
-    return DruckKastenAus(f.zeile, label, wert);
+        z.wert = f.feld->text().toStdString();
+    return z;
 }
 } // namespace
 
-DruckInhalt DruckInhaltAus(const DruckPlan& plan, std::function<void(Canvas&)> figur, bool option,
-                           std::function<std::string(const TNumEdit*)> text)
+DruckInhalt DruckInhaltAus(const DruckPlan& plan, std::function<void(Canvas&, const Papier&)> figur,
+                           bool option, std::function<std::string(const TNumEdit*)> text)
 {
     DruckInhalt i;
+    i.option = option;
     if (plan.figur)
         i.figur = std::move(figur);
     for (const auto& z : plan.zeilen)

@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "printing/drucklayouts.h"
+#include "printing/druckrahmen.h"
 
 class QLabel;
 class QPlainTextEdit;
 class TNumEdit;
 
+// A printed row of a module's page: {.zeile = {.label = "Umfang", .labelX = 145,
+// .oben = 45}, .feld = NumEdit_Kreis_Umfang}.
 struct DruckFeld {
-    DruckZeile zeile;
+    DruckZeile zeile;                    // its value is left empty: the field gives it
     const TNumEdit* feld = nullptr;      // its text as shown is the value
     const QLabel* labelQuelle = nullptr; // when the row has no label of its own: this caption
 };
+
+enum class DruckListe { Keine, MitOption, Immer };
 
 // A second print command of the dialog, beside "Drucken": its own button and
 // its own pages (the development's full-size template).
@@ -31,7 +35,7 @@ struct ZusatzDruck {
     // Across (landscape) for the printable area upright (mm).
     std::function<bool(double breiteMm, double hoeheMm)> quer;
     // The pages on the device; false when the device failed or nothing fits on it.
-    std::function<bool(DruckSeiten&)> seiten;
+    DruckSeitenRoutine seiten;
 };
 
 struct DruckPlan {
@@ -58,7 +62,8 @@ std::vector<std::string> MemoZeilen(const QPlainTextEdit* memo);
 bool ListeGezeigt(const QPlainTextEdit* memo);
 
 // The page of a plan with the texts the fields show now. figur: the module's
-// drawing on paper; option: the dialog's check box; text: the value of a row
+// drawing on paper; option: the dialog's check box (the paper of the figure
+// carries it); text: the value of a row
 // (default: the field's text as shown).
-DruckInhalt DruckInhaltAus(const DruckPlan& plan, std::function<void(Canvas&)> figur, bool option,
-                           std::function<std::string(const TNumEdit*)> text = {});
+DruckInhalt DruckInhaltAus(const DruckPlan& plan, std::function<void(Canvas&, const Papier&)> figur,
+                           bool option, std::function<std::string(const TNumEdit*)> text = {});

@@ -1,11 +1,15 @@
 #include "printing/druckrahmen.h"
 
-#include "drawing/druckziel.h"
+#include "drawing/zeichenhilfen.h"
+
+using Zeichnen::MmNachX;
+using Zeichnen::MmNachY;
 
 namespace {
 
 constexpr int KastenStift = 5;
-constexpr int ListeGroesse = 10; // points; the line pitch is size / 2.5 mm
+constexpr int KastenHoehe = 12, WertUnten = 7; // mm
+constexpr int ListeGroesse = 10;               // points; the line pitch is size / 2.5 mm
 constexpr int ListeRandUnten = 20;
 constexpr int ListeErsteSeiteOben = 105;
 constexpr int ListeFolgeSeiteOben = 10;
@@ -40,16 +44,16 @@ void listenSchrift(Canvas& c)
     c.font = DruckSchriftListe();
 }
 
-// Sets Druckmodus while a job is open and clears it on every way out.
-class DruckmodusAn {
-public:
-    DruckmodusAn() { Druckmodus = 1; }
-    ~DruckmodusAn() { Druckmodus = 0; }
-    DruckmodusAn(const DruckmodusAn&) = delete;
-    DruckmodusAn& operator=(const DruckmodusAn&) = delete;
-};
-
 } // namespace
+
+Papier PapierVon(const DruckSeiten& seiten, bool option)
+{
+    Papier p;
+    p.pixelProMmX = seiten.breiteMm() > 0 ? seiten.breitePixel() / seiten.breiteMm() : 0;
+    p.pixelProMmY = seiten.hoeheMm() > 0 ? seiten.hoehePixel() / seiten.hoeheMm() : 0;
+    p.option = option;
+    return p;
+}
 
 Schrift DruckSchriftLabel()
 {
@@ -66,36 +70,36 @@ Schrift DruckSchriftListe()
     return schrift("Arial", ListeGroesse, false);
 }
 
-void DruckKasten(Canvas& c, int x1, int y1, int x2, int y2, int w)
+void DruckKasten(Canvas& c, const Papier& papier, int x1, int y1, int x2, int y2, int w)
 {
     c.pen.farbe = clBlack;
     c.pen.breite = w;
     c.pen.stil = StiftStil::Solid;
-    c.MoveTo(MmX(x1), MmY(y1));
-    c.LineTo(MmX(x2), MmY(y1));
-    c.LineTo(MmX(x2), MmY(y2));
-    c.LineTo(MmX(x1), MmY(y2));
-    c.LineTo(MmX(x1), MmY(y1));
+    c.MoveTo(MmNachX(papier, x1), MmNachY(papier, y1));
+    c.LineTo(MmNachX(papier, x2), MmNachY(papier, y1));
+    c.LineTo(MmNachX(papier, x2), MmNachY(papier, y2));
+    c.LineTo(MmNachX(papier, x1), MmNachY(papier, y2));
+    c.LineTo(MmNachX(papier, x1), MmNachY(papier, y1));
 }
 
-void DruckKaesten(Canvas& c, const std::vector<DruckKastenZeile>& zeilen)
+void DruckKaesten(Canvas& c, const Papier& papier, const std::vector<DruckZeile>& zeilen)
 {
     weisserGrund(c);
     c.font = DruckSchriftLabel();
     for (const auto& z : zeilen)
         if (!z.label.empty())
-            c.TextOut(MmX(z.labelX), MmY(z.labelY), z.label);
+            c.TextOut(MmNachX(papier, z.labelX), MmNachY(papier, z.oben), z.label);
     c.font = DruckSchriftWert();
     for (const auto& z : zeilen)
         if (!z.wert.empty())
-            c.TextOut(MmX(z.wertX), MmY(z.wertY), z.wert);
+            c.TextOut(MmNachX(papier, z.links + z.wertEinzug), MmNachY(papier, z.oben + WertUnten), z.wert);
     for (const auto& z : zeilen)
-        DruckKasten(c, z.x1, z.y1, z.x2, z.y2, KastenStift);
+        DruckKasten(c, papier, z.links, z.oben, z.links + z.breite, z.oben + KastenHoehe, KastenStift);
 }
 
-bool DruckListeFliessen(DruckSeiten& seiten, const std::vector<std::string>& zeilen)
+bool DruckListeFliessen(DruckSeiten& seiten, const Papier& papier, const std::vector<std::string>& zeilen)
 {
-    const int grenze = seiten.hoehePixel() - MmY(ListeRandUnten);
+    const int grenze = seiten.hoehePixel() - MmNachY(papier, ListeRandUnten);
     int spalte = 0; // 0 .. ListeSpalten - 1; even: left, odd: right
     int seite = 1;
     int k = 0; // line in the column
@@ -104,7 +108,7 @@ bool DruckListeFliessen(DruckSeiten& seiten, const std::vector<std::string>& zei
         int y = 0;
         for (;;) {
             const int oben = seite == 1 ? ListeErsteSeiteOben : ListeFolgeSeiteOben;
-            y = static_cast<int>(k * ListeGroesse * PixelProMm_Y / 2.5) + MmY(oben);
+            y = static_cast<int>(k * ListeGroesse * papier.pixelProMmY / 2.5) + MmNachY(papier, oben);
             const bool links = spalte % 2 == 0;
             if (spalte == ListeSpalten - 1)
                 break; // the last column has no limit
@@ -122,38 +126,38 @@ bool DruckListeFliessen(DruckSeiten& seiten, const std::vector<std::string>& zei
                 c.TextOut(seiten.breitePixel() / 3, 0, "Seite " + std::to_string(seite));
             }
         }
-        const int x = MmX(spalte % 2 == 0 ? ListeLinks : ListeRechts);
+        const int x = MmNachX(papier, spalte % 2 == 0 ? ListeLinks : ListeRechts);
         seiten.canvas().TextOut(x, y, text);
         ++k;
     }
     return true;
 }
 
-DruckErgebnis DruckAuftragSeiten(DruckSeiten& seiten, const std::function<bool(DruckSeiten&)>& seitenDrucken)
+DruckErgebnis DruckAuftragSeiten(DruckSeiten& seiten, const DruckSeitenRoutine& seitenDrucken, bool option)
 {
-    DruckMassstab(seiten.breitePixel(), seiten.hoehePixel(), seiten.breiteMm(), seiten.hoeheMm());
+    const Papier papier = PapierVon(seiten, option);
     if (!seiten.beginnen())
         return DruckErgebnis::NichtBegonnen;
     bool ok = true;
-    {
-        DruckmodusAn an;
-        if (seitenDrucken)
-            ok = seitenDrucken(seiten);
-        ok = seiten.beenden() && ok;
-    }
+    if (seitenDrucken)
+        ok = seitenDrucken(seiten, papier);
+    ok = seiten.beenden() && ok;
     return ok ? DruckErgebnis::Gedruckt : DruckErgebnis::Fehlgeschlagen;
 }
 
 DruckErgebnis DruckAuftrag(DruckSeiten& seiten, const DruckInhalt& inhalt)
 {
-    return DruckAuftragSeiten(seiten, [&inhalt](DruckSeiten& s) {
-        if (inhalt.figur)
-            inhalt.figur(s.canvas());
-        DruckKaesten(s.canvas(), inhalt.zeilen);
-        if (!inhalt.zusatzZeilen.empty())
-            DruckKaesten(s.canvas(), inhalt.zusatzZeilen);
-        if (inhalt.liste)
-            return DruckListeFliessen(s, inhalt.liste());
-        return true;
-    });
+    return DruckAuftragSeiten(
+        seiten,
+        [&inhalt](DruckSeiten& s, const Papier& papier) {
+            if (inhalt.figur)
+                inhalt.figur(s.canvas(), papier);
+            DruckKaesten(s.canvas(), papier, inhalt.zeilen);
+            if (!inhalt.zusatzZeilen.empty())
+                DruckKaesten(s.canvas(), papier, inhalt.zusatzZeilen);
+            if (inhalt.liste)
+                return DruckListeFliessen(s, papier, inhalt.liste());
+            return true;
+        },
+        inhalt.option);
 }

@@ -3,12 +3,13 @@
 // area, the three fonts, labelled boxes with their value slots, the flow of a
 // long point list over columns and pages, and the order of the steps of one
 // print job. Free of Qt: the printer and the test recording both implement
-// DruckSeiten.
+// DruckSeiten. The job measures its paper once and hands it to every step.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "drawing/canvas.h"
+#include "drawing/papier.h"
 
 // The pages of one print job on some device.
 class DruckSeiten {
@@ -31,50 +32,62 @@ public:
     virtual bool beenden() = 0;
 };
 
+// The paper of a job on that device: pixels per millimetre of its printable
+// area (0 for an area of no millimetres) and the print option.
+Papier PapierVon(const DruckSeiten& seiten, bool option = false);
+
 // Fonts of the page frame.
 Schrift DruckSchriftLabel(); // labels of the boxes
 Schrift DruckSchriftWert();  // values in the boxes
 Schrift DruckSchriftListe(); // point lists and the page number line
 
-// A rectangle in millimetres, solid black pen of width w pixels.
-void DruckKasten(Canvas& c, int x1, int y1, int x2, int y2, int w);
+// A rectangle in millimetres of the paper, solid black pen of width w pixels.
+void DruckKasten(Canvas& c, const Papier& papier, int x1, int y1, int x2, int y2, int w);
 
-// One labelled box as printed: label text and position, the box, the value slot
-// and the value (the field's text as shown; empty prints nothing). All in mm.
-struct DruckKastenZeile {
-    std::string label;
-    int labelX = 0, labelY = 0;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int wertX = 0, wertY = 0;
-    std::string wert;
+// One labelled box as printed, in millimetres: the label at (labelX, oben), the
+// box 12 mm high from (links, oben), the value wertEinzug right of the box's left
+// edge and 7 mm below its top. Written with its members' names:
+// {.label = "Umfang", .labelX = 145, .oben = 45} is the usual box on the right.
+struct DruckZeile {
+    std::string label = {}; // in a module's plan: empty for the caption of a label on the page
+    int labelX = 0;
+    int oben = 0;
+    int links = 110;
+    int breite = 80;
+    int wertEinzug = 5;
+    std::string wert = {}; // the field's text as shown; empty prints nothing
 };
 
 // Everything one print routine puts on paper.
 struct DruckInhalt {
-    std::function<void(Canvas&)> figur;         // the module's drawing in its print variant; may be empty
-    std::vector<DruckKastenZeile> zeilen;       // the boxes
-    std::vector<DruckKastenZeile> zusatzZeilen; // the option's boxes (only when it is checked)
+    // The module's drawing in its print variant; may be empty.
+    std::function<void(Canvas&, const Papier&)> figur;
+    bool option = false;                  // the print option, handed to the figure with the paper
+    std::vector<DruckZeile> zeilen;       // the boxes
+    std::vector<DruckZeile> zusatzZeilen; // the option's boxes (only when it is checked)
     // The point list, read when it is printed (after the figure, which may rebuild
     // it, as the bolt circle's drawing does while its text view is shown); empty: none.
     std::function<std::vector<std::string>()> liste;
 };
 
 // Labels, then values, then boxes (pen width 5) of the rows.
-void DruckKaesten(Canvas& c, const std::vector<DruckKastenZeile>& zeilen);
+void DruckKaesten(Canvas& c, const Papier& papier, const std::vector<DruckZeile>& zeilen);
 
 // The point list in up to thirteen columns: page 1 left and right from y = 105 mm,
 // then left and right on the pages 2 to 6 from y = 10 mm, each of these pages headed
 // "Seite n", then the left column of page 7 without limit. False when a new page failed.
-bool DruckListeFliessen(DruckSeiten& seiten, const std::vector<std::string>& zeilen);
+bool DruckListeFliessen(DruckSeiten& seiten, const Papier& papier, const std::vector<std::string>& zeilen);
 
 enum class DruckErgebnis { Gedruckt, NichtBegonnen, Fehlgeschlagen };
 
-// One print job of pages drawn by seitenDrucken (false: the device failed):
-// DruckMassstab from the device, start, Druckmodus 1, the pages, end,
-// Druckmodus 0 again on every way out.
-DruckErgebnis DruckAuftragSeiten(DruckSeiten& seiten, const std::function<bool(DruckSeiten&)>& seitenDrucken);
+// The pages of a job on the paper the job measured; false: the device failed.
+using DruckSeitenRoutine = std::function<bool(DruckSeiten&, const Papier&)>;
 
-// One print job: DruckMassstab from the device, start, Druckmodus 1, figure,
-// boxes, option boxes, list, end, Druckmodus 0. Druckmodus is 0 again when the
-// job returns, whatever happened during it (also when an exception leaves it).
+// One print job of pages drawn by seitenDrucken: the paper from the device
+// (with the option), start, the pages, end.
+DruckErgebnis DruckAuftragSeiten(DruckSeiten& seiten, const DruckSeitenRoutine& seitenDrucken,
+                                 bool option = false);
+
+// One print job: the paper from the device with the content's option, start,
+// figure, boxes, option boxes, list, end.
 DruckErgebnis DruckAuftrag(DruckSeiten& seiten, const DruckInhalt& inhalt);

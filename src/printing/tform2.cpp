@@ -19,7 +19,6 @@
 #include <QTextEdit>
 #include <exception>
 
-#include "drawing/druckziel.h"
 #include "drawing/papier.h"
 #include "drawing/schriften.h"
 #include "printing/druckdatei.h"
@@ -498,11 +497,8 @@ DruckInhalt TForm2::DruckInhaltFuer(int modus, bool option,
     const std::optional<DruckPlan> plan = modul ? modul->Druck() : std::nullopt;
     if (!plan)
         return {};
-    // The figure on paper: the printer's resolution as the job has measured it, and the option.
-    auto figur = [modul, option](Canvas& c) {
-        const Papier papier{PixelProMm_X, PixelProMm_Y, option};
-        modul->Zeichnen(c, &papier);
-    };
+    // The figure on the paper the job has measured, with the option.
+    auto figur = [modul](Canvas& c, const Papier& papier) { modul->Zeichnen(c, &papier); };
     return DruckInhaltAus(*plan, figur, option, std::move(text));
 }
 

@@ -2,21 +2,31 @@
 
 #include <QLabel>
 
-#include "shell/tform1.h"
+#include "numedit/zahltext.h"
+#include "shell/seitenbau.h"
 #include "ui/feldsperre.h"
 #include "ui/tnumedit.h"
 
 void FeldZeilen::Anlegen(QWidget* seite, std::initializer_list<FeldZeile> zeilen, const QFont& schrift)
 {
+    for (const FeldZeile& z : zeilen)
+        if (z.rahmen.name) {
+            QFrame* rahmen = Seitenbau::Rahmen(seite, z.rahmen);
+            if (z.rahmenZiel)
+                *z.rahmenZiel = rahmen;
+        }
     for (const FeldZeile& z : zeilen) {
-        auto* f = new TNumEdit(seite);
-        f->setObjectName(QString::fromLatin1(z.name));
-        f->setGeometry(z.x, z.y, z.w, z.h);
-        f->setMaxLength(z.maxLaenge);
-        f->setKommastellen(z.kommastellen);
-        f->setMinus(z.minus);
-        f->setEntertaste(z.entertaste);
-        f->setFont(schrift);
+        TNumEdit* f = Seitenbau::Feld(seite,
+                                      {.feld = z.feld,
+                                       .x = z.x,
+                                       .y = z.y,
+                                       .w = z.w,
+                                       .h = z.h,
+                                       .maxLaenge = z.maxLaenge,
+                                       .stellen = z.stellen,
+                                       .minus = z.minus,
+                                       .entertaste = z.entertaste},
+                                      schrift);
         if (z.ergebnis) {
             f->setFocusPolicy(Qt::ClickFocus);
             f->setEnabled(false);
@@ -29,8 +39,8 @@ void FeldZeilen::Anlegen(QWidget* seite, std::initializer_list<FeldZeile> zeilen
         l->setBuddy(f);
         if (z.sperre)
             FeldSperreRegistrieren(f);
-        if (z.feld)
-            *z.feld = f;
+        if (z.ziel)
+            *z.ziel = f;
         if (z.labelZiel)
             *z.labelZiel = l;
         felder_.push_back(f);
@@ -47,5 +57,21 @@ void FeldZeilen::Stellen(int n) const
 void FeldZeilen::NeuSchreiben(const QString& maske) const
 {
     for (std::size_t i = 0; i < felder_.size(); ++i)
-        TForm1::FeldRunden(felder_[i], gespeichert_[i], maske);
+        FeldRunden(felder_[i], gespeichert_[i], maske);
+}
+
+void FeldRunden(TNumEdit* feld, const double* gespeichert, const QString& maske)
+{
+    if (!feld)
+        return;
+    const std::string m = maske.toStdString();
+    if (gespeichert && *gespeichert > 0) {
+        feld->setText(QString::fromStdString(ZahlAlsText(*gespeichert, m)));
+        return;
+    }
+    if (feld->text().isEmpty())
+        return;
+    // A lone "-" being typed is no number: the field keeps its text.
+    if (const auto v = TextAlsZahlOpt(feld->text().toStdString()))
+        feld->setText(QString::fromStdString(ZahlAlsText(*v, m)));
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
@@ -79,8 +80,10 @@ protected:
     }
 };
 
-// The help window: the search with its hits on the left, the page on the right.
-class Hilfe : public QWidget {
+// The help window: the search with its hits on the left, the page on the right. A main
+// window of its own, so that it reaches the accessibility interface as a window with its
+// title (a plain top-level widget is only a "filler" there).
+class Hilfe : public QMainWindow {
 public:
     Hilfe()
     {
@@ -114,8 +117,10 @@ public:
         teiler->addWidget(browser);
         teiler->setStretchFactor(1, 1);
         teiler->setSizes({200, 560});
-        auto* rahmen = new QHBoxLayout(this);
+        auto* mitte = new QWidget;
+        auto* rahmen = new QHBoxLayout(mitte);
         rahmen->addWidget(teiler);
+        setCentralWidget(mitte);
 
         QObject::connect(suche, &QLineEdit::textChanged, this, [this] { suchen(); });
         QObject::connect(suche, &QLineEdit::returnPressed, this, [this] {

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 
 #include "shell/hilfe.h"
 
@@ -23,6 +25,66 @@ QString HilfeNormalisiert(const QString& text)
         n += c.toCaseFolded();
     }
     return n;
+}
+
+QString HilfeMitUmlauten(const QString& text)
+{
+    const QString ganz = text.normalized(QString::NormalizationForm_C);
+    QString n;
+    n.reserve(ganz.size());
+    for (const QChar c : ganz) {
+        const QChar klein = c.toCaseFolded();
+        if (klein == QChar(0x00E4) || klein == QChar(0x00F6) || klein == QChar(0x00FC)) {
+            n += klein;
+            continue;
+        }
+        // Everything else as HilfeNormalisiert has it (ß to ss, accents dropped).
+        n += HilfeNormalisiert(QString(c));
+    }
+    return n;
+}
+
+QStringList HilfeSchreibweisen(const QString& wort)
+{
+    // Each place where an umlaut is written out or written as one may be taken either
+    // way; a word has few, so every choice is tried (at most 2^6 of them).
+    struct Paar {
+        QChar umlaut;
+        const char* ausgeschrieben;
+    };
+    static const Paar paare[] = {{QChar(0x00E4), "ae"}, {QChar(0x00F6), "oe"}, {QChar(0x00FC), "ue"}};
+    constexpr int hoechstens = 6;
+    QSet<QString> gefunden;
+    QString weg;
+    std::function<void(qsizetype, int)> weiter = [&](qsizetype i, int wahlen) {
+        if (i >= wort.size()) {
+            gefunden.insert(weg);
+            return;
+        }
+        const qsizetype laenge = weg.size();
+        weg += wort[i];
+        weiter(i + 1, wahlen);
+        weg.truncate(laenge);
+        if (wahlen >= hoechstens)
+            return;
+        for (const Paar& p : paare) {
+            const QLatin1String aus(p.ausgeschrieben);
+            if (wort[i] == p.umlaut) {
+                weg += aus;
+                weiter(i + 1, wahlen + 1);
+                weg.truncate(laenge);
+            } else if (QStringView(wort).mid(i, 2) == aus) {
+                weg += p.umlaut;
+                weiter(i + 2, wahlen + 1);
+                weg.truncate(laenge);
+            }
+        }
+    };
+    weiter(0, 0);
+    gefunden.remove(wort);
+    QStringList liste(gefunden.begin(), gefunden.end());
+    liste.sort();
+    return liste;
 }
 
 const HilfeIndex& HilfeIndex::eingebaut()
@@ -49,33 +111,58 @@ void HilfeIndex::Hinzufuegen(const QString& datei, const QString& html)
     s.titel = d.metaInformation(QTextDocument::DocumentTitle);
     if (s.titel.isEmpty())
         s.titel = datei;
+    const QString text = d.toPlainText();
     s.titelNormal = HilfeNormalisiert(s.titel);
-    s.textNormal = HilfeNormalisiert(d.toPlainText());
+    s.textNormal = HilfeNormalisiert(text);
+    s.titelUmlaut = HilfeMitUmlauten(s.titel);
+    s.textUmlaut = HilfeMitUmlauten(text);
     seiten_.push_back(s);
 }
 
 QList<HilfeTreffer> HilfeIndex::Suchen(const QString& anfrage) const
 {
     static const QRegularExpression trenner(QStringLiteral("[\\s,;]+"));
-    const QStringList woerter = HilfeNormalisiert(anfrage).split(trenner, Qt::SkipEmptyParts);
+    // Each word of the query three ways: as typed (up to case and ß), folded to its base
+    // letters as before (the umlauts of the query and of the page count as their base
+    // letter), and with its umlauts written the other way. The last is looked up in the
+    // page's text with its umlauts kept: "groesse" as "grösse" finds "Größe", while
+    // "feuer" as "feür" finds no page that does not hold "Feuer" itself.
+    struct Wort {
+        QString genau, normal;
+        QStringList anders;
+    };
+    QList<Wort> woerter;
+    for (const QString& w : HilfeMitUmlauten(anfrage).split(trenner, Qt::SkipEmptyParts))
+        woerter.push_back({w, HilfeNormalisiert(w), HilfeSchreibweisen(w)});
     QList<HilfeTreffer> treffer;
     if (woerter.isEmpty())
         return treffer;
     for (const Seite& s : seiten_) {
         int gewicht = 0;
         bool alle = true;
-        for (const QString& w : woerter) {
-            const int imText = int(s.textNormal.count(w));
+        bool genau = true;
+        for (const Wort& w : woerter) {
+            const int wieGetippt = int(s.textUmlaut.count(w.genau));
+            int imText = int(s.textNormal.count(w.normal));
+            int imTitel = int(s.titelNormal.count(w.normal));
+            for (const QString& a : w.anders) {
+                imText += int(s.textUmlaut.count(a));
+                imTitel += int(s.titelUmlaut.count(a));
+            }
             if (imText == 0) {
                 alle = false;
                 break;
             }
-            gewicht += imText + 10 * int(s.titelNormal.count(w));
+            genau = genau && wieGetippt > 0;
+            gewicht += imText + 10 * imTitel;
         }
         if (alle)
-            treffer.push_back({s.datei, s.titel, gewicht});
+            treffer.push_back({s.datei, s.titel, gewicht, genau});
     }
-    std::stable_sort(treffer.begin(), treffer.end(),
-                     [](const HilfeTreffer& a, const HilfeTreffer& b) { return a.gewicht > b.gewicht; });
+    std::stable_sort(treffer.begin(), treffer.end(), [](const HilfeTreffer& a, const HilfeTreffer& b) {
+        if (a.genau != b.genau)
+            return a.genau;
+        return a.gewicht > b.gewicht;
+    });
     return treffer;
 }

@@ -23,27 +23,26 @@ QFont SeitenSchrift(const char* name, int hoehe, bool fett)
     return f;
 }
 
-QFrame* Rahmen(QWidget* parent, const char* name, int x, int y, int w, int h, bool erhaben)
+QFrame* Rahmen(QWidget* parent, const RahmenArt& art)
 {
     auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(x, y, w, h);
+    f->setObjectName(QString::fromLatin1(art.name));
+    f->setGeometry(art.x, art.y, art.w, art.h);
     f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(erhaben ? QFrame::Raised : QFrame::Sunken);
+    f->setFrameShadow(art.erhaben ? QFrame::Raised : QFrame::Sunken);
     f->lower();
     return f;
 }
 
-TNumEdit* Feld(QWidget* parent, const char* name, int x, int y, int w, int h, int maxLaenge, int kommastellen,
-               bool minus, bool entertaste, const QFont& schrift)
+TNumEdit* Feld(QWidget* parent, const FeldArt& art, const QFont& schrift)
 {
     auto* f = new TNumEdit(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(x, y, w, h);
-    f->setMaxLength(maxLaenge);
-    f->setKommastellen(kommastellen);
-    f->setMinus(minus);
-    f->setEntertaste(entertaste);
+    f->setObjectName(QString::fromLatin1(art.feld));
+    f->setGeometry(art.x, art.y, art.w, art.h);
+    f->setMaxLength(art.maxLaenge);
+    f->setKommastellen(art.stellen);
+    f->setMinus(art.minus);
+    f->setEntertaste(art.entertaste);
     f->setFont(schrift);
     return f;
 }

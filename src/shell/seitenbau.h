@@ -28,11 +28,27 @@ namespace Seitenbau {
 // holds its two lines.
 QFont SeitenSchrift(const char* name, int hoehe, bool fett = false);
 
-// A frame around a group: lowered, or raised.
-QFrame* Rahmen(QWidget* parent, const char* name, int x, int y, int w, int h, bool erhaben);
+// A frame around a group, under every widget of the page, written with its
+// members' names: {.name = "Bevel5", .x = 406, .y = 248, .w = 203, .h = 41, .erhaben = true}.
+struct RahmenArt {
+    const char* name = nullptr; // object name
+    int x = 0, y = 0, w = 0, h = 0;
+    bool erhaben = false; // raised, else lowered
+};
+QFrame* Rahmen(QWidget* parent, const RahmenArt& art);
 
-TNumEdit* Feld(QWidget* parent, const char* name, int x, int y, int w, int h, int maxLaenge, int kommastellen,
-               bool minus, bool entertaste, const QFont& schrift);
+// A field outside the rows of FeldZeilen, written with its members' names:
+// {.feld = "Num_nChi", .x = 504, .y = 255, .w = 85, .h = 26, .maxLaenge = 8, .stellen = 2, .minus = true};
+// what is left out has the usual value (23 characters, 3 decimal places, Enter moves on).
+struct FeldArt {
+    const char* feld = ""; // object name
+    int x = 0, y = 0, w = 0, h = 0;
+    int maxLaenge = 23;
+    int stellen = 3; // decimal places
+    bool minus = false;
+    bool entertaste = true;
+};
+TNumEdit* Feld(QWidget* parent, const FeldArt& art, const QFont& schrift);
 
 // A one-line label sized to its text; it names the field for screen readers.
 QLabel* Beschriftung(QWidget* parent, const char* name, const char* text, int x, int y, QWidget* feld);

@@ -96,7 +96,7 @@ void TForm1::startbildAnlegen()
     copyright->setText(u("Mensura Pro 4.0\nRechner f\u00fcr Werkstatt- und Baugeometrie\n"
                          "\u00a9 Mensura-Entwicklerteam"));
     auto* rechte = startLabel(startbild_, "Rechte", 120, 240, 385, 25, klein);
-    rechte->setText(u("Alle Rechte vorbehalten. Weitergabe nur unver\u00e4ndert."));
+    rechte->setText(u("Freie Software nach der GNU GPL 3 oder neuer, ohne jede Gew\u00e4hrleistung."));
     auto* kommentare = startLabel(startbild_, "Kommentare", 120, 272, 385, 81, klein);
     kommentare->setText(u("W\u00e4hlen Sie ein Modul in der Werkzeugleiste oder im Men\u00fc \"Optionen\".\n"
                           "Enter springt zum n\u00e4chsten Feld, F1 zeigt die Hilfe zum Modul.\n"

@@ -1,7 +1,6 @@
 #include "shell/symbole.h"
 
-#include "shell/symbolhilfen.h"
-
+#include <QDir>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -17,6 +16,8 @@
 #include <cstring>
 #include <iterator>
 #include <vector>
+
+#include "shell/symbolhilfen.h"
 
 namespace {
 constexpr int Kante = Symbol::Kante; // a picture is square, in the pixels of a plain 96-dpi screen
@@ -222,6 +223,83 @@ QPixmap StartBild()
         QPixmapCache::insert(schluessel, bild);
     }
     return bild;
+}
+
+namespace {
+// The program's icon from the pictures the build decoded, each copied when it is asked
+// for and not kept: the window system takes each size once per window. (A QIcon of PNG
+// files would look for icon engine and image format plugins and decode the files; that
+// costs the start-up more than the rest of the icon.)
+class Programmsymbol : public QIconEngine {
+public:
+    struct Groesse {
+        int kante;
+        QString datei;
+    };
+    explicit Programmsymbol(QList<Groesse> groessen) : groessen_(std::move(groessen)) {}
+
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal skala = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        p->drawPixmap(rect, pixmap(rect.size() * skala, mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const Groesse* g = passend(size);
+        return g ? QSize(g->kante, g->kante).boundedTo(size) : QSize();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const Groesse* g = passend(size);
+        if (!g)
+            return QPixmap();
+        QPixmap bild = QPixmap::fromImage(ausResource(g->datei));
+        if (bild.width() <= size.width() && bild.height() <= size.height())
+            return bild;
+        return bild.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> l;
+        for (const Groesse& g : groessen_)
+            l << QSize(g.kante, g.kante);
+        return l;
+    }
+    bool isNull() override { return groessen_.isEmpty(); }
+    QString key() const override { return QStringLiteral("Programmsymbol"); }
+    QIconEngine* clone() const override { return new Programmsymbol(*this); }
+
+private:
+    // The smallest size that covers the one asked for, else the largest.
+    const Groesse* passend(const QSize& size) const
+    {
+        for (const Groesse& g : groessen_)
+            if (g.kante >= size.width() && g.kante >= size.height())
+                return &g;
+        return groessen_.isEmpty() ? nullptr : &groessen_.constLast();
+    }
+
+    QList<Groesse> groessen_; // by size, the smallest first
+};
+} // namespace
+
+QIcon ProgrammSymbol()
+{
+    // :/symbole/48x48.roh and so on (cmake/programmsymbol.cmake).
+    QList<Programmsymbol::Groesse> groessen;
+    const QDir ordner(QStringLiteral(":/symbole"));
+    for (const QString& datei : ordner.entryList({QStringLiteral("*.roh")}, QDir::Files)) {
+        const int kante = datei.section(QLatin1Char('x'), 0, 0).toInt();
+        if (kante > 0)
+            groessen.push_back({kante, ordner.filePath(datei)});
+    }
+    std::sort(
+        groessen.begin(), groessen.end(),
+        [](const Programmsymbol::Groesse& a, const Programmsymbol::Groesse& b) { return a.kante < b.kante; });
+    return QIcon(new Programmsymbol(std::move(groessen)));
 }
 
 QByteArray RohBild(const QImage& bild)

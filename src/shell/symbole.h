@@ -20,6 +20,11 @@ void ZeichneSymbolStop(QPainter& p);
 // The start picture (resources/bild.png), on the start screen and the disclaimer.
 QPixmap StartBild();
 
+// The program's own icon, the one of its menu entry, at every size the package
+// installs into the icon theme (the build draws them from the SVG): the icon of
+// its windows. A size is decoded only when the window system asks for it.
+QIcon ProgrammSymbol();
+
 // The build prepares the pictures of the first frame once (resources/bilder.cpp): the
 // tool-bar pictures painted side by side, 22 pixels each in this order, and the start
 // picture decoded. At start-up the program copies them from its resources: it paints

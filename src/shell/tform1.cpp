@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "drawing/druckziel.h"
 #include "drawing/schriften.h"
 #include "export/listenspeichern.h"
 #include "numedit/zahltext.h"
@@ -68,6 +67,12 @@ QToolButton* werkzeugKnopf(QWidget* panel, const QString& name, const QString& h
     return b;
 }
 
+// The list the active module shows, for saving.
+std::optional<Koordinatenliste> aktiveListe(const TForm1& form)
+{
+    const Modul* m = form.AktivesModul();
+    return m ? m->Liste() : std::nullopt;
+}
 } // namespace
 
 TForm1::TForm1(const QString& iniPfad, QWidget* parent) : QMainWindow(parent)
@@ -227,7 +232,8 @@ Modul* TForm1::ModulBereit(int modus)
     seiteAnlegen(*Beschreibung(modus));
     m->Anlegen();
     if (QWidget* memo = m->Memo())
-        ListenMenueAnbringen(*this, memo);
+        ListenMenueAnbringen(memo, {ListeCsv1, ListeDxf1},
+                             [this] { return ListeVorhanden(aktiveListe(*this)); });
     // A page made after the rounding was changed takes its places; its fields are empty.
     if (rundungAngewandt_)
         m->RundungAnwenden(rundungsMaske_, rundungsStellen_, false);
@@ -332,11 +338,13 @@ void TForm1::menusAnlegen()
         ListeDxf1->setVisible(AllesMakieren1->isVisible());
     });
     connect(bearbeiten, &QMenu::aboutToShow, this, [this] {
-        ListeCsv1->setEnabled(ListeVorhanden(*this));
-        ListeDxf1->setEnabled(ListeVorhanden(*this));
+        ListeCsv1->setEnabled(ListeVorhanden(aktiveListe(*this)));
+        ListeDxf1->setEnabled(ListeVorhanden(aktiveListe(*this)));
     });
-    connect(ListeCsv1, &QAction::triggered, this, [this] { ListeSpeichern(*this, Listenformat::Csv); });
-    connect(ListeDxf1, &QAction::triggered, this, [this] { ListeSpeichern(*this, Listenformat::Dxf); });
+    connect(ListeCsv1, &QAction::triggered, this,
+            [this] { ListeSpeichern(this, aktiveListe(*this), Listenformat::Csv); });
+    connect(ListeDxf1, &QAction::triggered, this,
+            [this] { ListeSpeichern(this, aktiveListe(*this), Listenformat::Dxf); });
     Kopieren1 = aktion(bearbeiten, "Kopieren1", u("&Kopieren\tStrg+C"));
     Kopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(Kopieren1, &QAction::triggered, this, &TForm1::Kopieren1Click);
@@ -562,7 +570,6 @@ void TForm1::ModulVerlassen()
     laufzeitKnoepfe_.clear();
     // No module is active.
     Modus = 0;
-    Druckmodus = 0;
     // No list to mark, copy and paste enabled, no extra view.
     AllesMakieren1->setVisible(false);
     Kopieren1->setEnabled(true);
@@ -643,22 +650,6 @@ void TForm1::RundungAnwenden(const QString& maske, int n)
     for (auto it = modulFuer_.cbegin(); it != modulFuer_.cend(); ++it)
         if (gebaut_.value(it.value(), false))
             it.value()->RundungAnwenden(maske, n, it.key() == Modus);
-}
-
-void TForm1::FeldRunden(TNumEdit* feld, const double* gespeichert, const QString& maske)
-{
-    if (!feld)
-        return;
-    const std::string m = maske.toStdString();
-    if (gespeichert && *gespeichert > 0) {
-        feld->setText(QString::fromStdString(ZahlAlsText(*gespeichert, m)));
-        return;
-    }
-    if (feld->text().isEmpty())
-        return;
-    // A lone "-" being typed is no number: the field keeps its text.
-    if (const auto v = TextAlsZahlOpt(feld->text().toStdString()))
-        feld->setText(QString::fromStdString(ZahlAlsText(*v, m)));
 }
 
 void TForm1::Umkreis1Click()

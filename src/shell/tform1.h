@@ -102,9 +102,6 @@ public:
     // Every module's block, in the order of Modus; only the active one re-writes
     // the values it keeps "only in the module named".
     void RundungAnwenden(const QString& maske, int n);
-    // One field of a block: from its stored value when that is above 0, else
-    // from its own text (an empty field stays empty, a text that is no number is left alone).
-    static void FeldRunden(class TNumEdit* feld, const double* gespeichert, const QString& maske);
 
     // --- clipboard ---
     void KommaAlsDeziClick();

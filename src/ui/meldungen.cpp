@@ -137,25 +137,3 @@ void Achtung(const QString& text)
     Fehlermeldung(QStringLiteral("ACHTUNG!\n\r") + text +
                   QStringLiteral("\n\rBitte neue(n) Wert(e) eingeben !"));
 }
-
-const char* const TextWertFalsch =
-    "ACHTUNG!\n\rEiner der eingegebenen Werte\n\rist falsch. Bitte neue Werte eingeben !";
-const char* const TextFlaecheZuKlein = "ACHTUNG!\n\rDie Fl\xc3\xa4"
-                                       "che ist zu klein.\n\rBitte einen neuen Wert eingeben !";
-const char* const TextUmfangZuKlein =
-    "ACHTUNG!\n\rDer Wert  ist zu klein.\n\rBitte einen neuen Wert eingeben !";
-const char* const TextKeinParallelogramm =
-    "ACHTUNG!\n\rMit den eingegebenen Werten\n\rkann kein Parallelogramm "
-    "berechnet werden.\n\rBitte neue Werte eingeben !";
-const char* const TextWertebereich =
-    "ACHTUNG!\n\rDie Werte von dem Dreick liegen auserhalb des\n\rg\xc3\xbcltigen "
-    "Wertebereichs.\n\rBitte neue Werte eingeben.";
-
-QString TextKeinDreieck(const QString& winkel)
-{
-    return QStringLiteral(
-               "ACHTUNG!\n\rMit diesen Angaben l\u00e4\u00dft sich kein eindeutiges Dreick bestimmen!\n\r"
-               "Bei der Konstellation zwei Seiten und ein Winkel, mu\u00df der angegebene\n\r"
-               "Winkel der eingeschlossene Winkel ( ") +
-           winkel + QStringLiteral(" ) sein.");
-}

@@ -45,11 +45,6 @@ void Fehlermeldung(const QString& text); // "Fehlermeldung", stop icon, OK
 void Hinweis(const QString& text);       // "Hinweis", information icon, OK
 bool Frage(const QString& text);         // "Fehlermeldung", OK and Cancel: true for OK
 
-// Shared error messages (the box only; what follows is the caller's).
+// The shared error box of a value out of bounds (the box only; what follows is
+// the caller's). The modules keep their own texts.
 void Achtung(const QString& text);
-extern const char* const TextWertFalsch;
-extern const char* const TextFlaecheZuKlein;
-extern const char* const TextUmfangZuKlein;
-extern const char* const TextKeinParallelogramm;
-extern const char* const TextWertebereich;
-QString TextKeinDreieck(const QString& winkel);

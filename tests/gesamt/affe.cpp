@@ -29,7 +29,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "drawing/druckziel.h"
 #include "export/listenspeichern.h"
 #include "numedit/zahltext.h"
 #include "printing/tform2.h"
@@ -802,8 +801,6 @@ bool Affe::pruefeFenster()
         return scheitern(QStringLiteral("Das Hauptfenster ist nicht mehr zu sehen"));
     if (form.Modus != ModusStartbild && !form.Beschreibung(form.Modus))
         return scheitern(QStringLiteral("Modus ist %1").arg(form.Modus));
-    if (Druckmodus != 0)
-        return scheitern(QStringLiteral("Druckmodus bleibt %1 nach der Aktion").arg(Druckmodus));
     if (QWidget* m = QApplication::activeModalWidget(); m && m != dialog_)
         return scheitern(QStringLiteral("Ein modales Fenster ist offen: ") + m->objectName());
     for (QWidget* w : QApplication::topLevelWidgets()) {

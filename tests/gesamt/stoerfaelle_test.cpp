@@ -12,7 +12,6 @@
 #include <memory>
 #include <random>
 
-#include "drawing/druckziel.h"
 #include "modules/module.h"
 #include "modules/planefigures/modus.h"
 #include "modules/polygon/modus.h"
@@ -100,7 +99,6 @@ void StoerfaelleTest::druckZiel()
     form2->show();
     env.klick(form2->ButtonbeginDrucken);
 
-    QCOMPARE(Druckmodus, 0);
     QCOMPARE(env.feld("NumEdit_Kreis_D")->text(), QStringLiteral("100,000"));
     QCOMPARE(env.feld("NumEdit_Kreis_Umfang")->text(), QStringLiteral("314,159"));
     QCOMPARE(env.feld("NumEdit_Kreis_Flaeche")->text(), QStringLiteral("7853,982"));

@@ -2,7 +2,8 @@
 # Installs the build into an empty folder as the package does (prefix /usr)
 # and looks at what a desktop finds there: the program the entry starts, the
 # icon it names at every size, the metainfo beside it, the man page, the
-# licence. The validators are run on the installed files where they exist.
+# changelog, the copyright and lintian's overrides. The validators are run on
+# the installed files where they exist.
 set -euo pipefail
 bau="$1"
 id="$2"
@@ -42,10 +43,21 @@ elif command -v man >/dev/null 2>&1; then
     warnungen=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$handbuch" 2>&1 >/dev/null)
     [ -z "$warnungen" ] || falsch "die Handbuchseite: $warnungen"
 fi
-grep -q "GPL-3.0-or-later" "$usr/share/doc/mensura/copyright" || falsch "copyright fehlt"
+grep -q "^License: GPL-3+" "$usr/share/doc/mensura/copyright" || falsch "copyright fehlt"
+changelog="$usr/share/doc/mensura/changelog.gz"
+if [ ! -f "$changelog" ]; then
+    falsch "changelog.gz fehlt"
+elif ! gzip -dc "$changelog" | sed -n 1p | grep -q '^mensura ([0-9.]*) '; then
+    falsch "changelog.gz beginnt nicht mit dem Eintrag einer Version"
+fi
+[ -f "$usr/share/lintian/overrides/mensura" ] || falsch "die lintian-Overrides fehlen"
+# The help's contents page tells where the licence and the copyright are installed.
+inhalt="$(dirname "$0")/../../help/index.html"
+grep -q "/usr/share/doc/mensura/copyright" "$inhalt" || falsch "help/index.html nennt das copyright nicht"
+grep -q "/usr/share/common-licenses/GPL-3" "$inhalt" || falsch "help/index.html nennt den Lizenztext nicht"
 
 # Only what belongs to the program is installed.
-fremd=$(cd "$usr" && find . -type f | grep -v -E '^\./(bin/mensura|share/(applications|metainfo|icons|man|doc/mensura)/)' || true)
+fremd=$(cd "$usr" && find . -type f | grep -v -E '^\./(bin/mensura|share/(applications|metainfo|icons|man|doc/mensura|lintian/overrides)/)' || true)
 [ -z "$fremd" ] || falsch "fremde Dateien: $fremd"
 
 if command -v desktop-file-validate >/dev/null 2>&1; then

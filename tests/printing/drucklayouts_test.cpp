@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <cmath>
 
-#include "drawing/druckziel.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/druckplan.h"
 #include "shell/modul.h"
@@ -172,9 +171,13 @@ TEST(Layouts, VieleckListeNurMitOption)
     memoFuellen(memoVon(env, 1), {"Ein Regelmäßiges Vieleck mit 4 Ecken", "N1 X5,000 Y0,000",
                                   "N2 X0,000 Y5,000", "N3 X-5,000 Y0,000", "N4 X0,000 Y-5,000"});
     int figurImDruck = 0;
-    auto figur = [&](Canvas&) { figurImDruck += Druckmodus; };
-
     for (bool option : {false, true}) {
+        // The figure gets the printer's paper with the option of the dialog.
+        auto figur = [&](Canvas&, const Papier& p) {
+            EXPECT_NEAR(p.pixelProMmX, 11.8, 0.05);
+            EXPECT_EQ(p.option, option);
+            ++figurImDruck;
+        };
         DruckAufzeichnung seiten;
         ASSERT_EQ(DruckAuftrag(seiten, DruckInhaltAus(*plan, figur, option, nameAlsWert)),
                   DruckErgebnis::Gedruckt);
@@ -215,7 +218,7 @@ TEST(Layouts, ListeWirdNachDerFigurGelesen)
     ASSERT_TRUE(plan);
     QPlainTextEdit* memo = memoVon(env, 2);
     memoFuellen(memo, {"Ein Regelmäßiger Lochkreis mit 8 Löchern", "N1 X50,000 Y0,000"});
-    auto figur = [&](Canvas&) {
+    auto figur = [&](Canvas&, const Papier&) {
         memoFuellen(memo, {"Ein Regelmäßiger Lochkreis mit 1 Loch", "N1 X-8,682 Y-49,240"});
     };
     DruckAufzeichnung seiten;

@@ -1,11 +1,10 @@
-// The page frame: scale, boxes, order of the steps, Druckmodus around the job,
+// The page frame: scale, boxes, order of the steps, the paper of the job,
 // and the flow of a point list over columns and pages.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 
-#include "drawing/druckziel.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/druckrahmen.h"
 
@@ -19,9 +18,9 @@ bool etwa300dpi(int pixel, double mm)
     return std::abs(pixel - mm * 300.0 / 25.4) <= 2.0;
 }
 
-DruckKastenZeile zeile(const char* label, int lx, int ly, int x1, int y1, int x2, int y2, const char* wert)
+DruckZeile zeile(const char* label, int labelX, int oben, int links, const char* wert)
 {
-    return {label, lx, ly, x1, y1, x2, y2, x1 + 5, y1 + 7, wert};
+    return {.label = label, .labelX = labelX, .oben = oben, .links = links, .wert = wert};
 }
 
 std::vector<std::string> zeilenListe(int n)
@@ -36,11 +35,12 @@ TEST(DruckRahmen, A4Mit300dpiHatEtwa11Komma8PixelProMillimeter)
 {
     DruckAufzeichnung seiten;
     DruckInhalt inhalt;
-    inhalt.zeilen.push_back(zeile("d oder Schlüsselweite", 135, 25, 110, 25, 190, 37, "86,603"));
+    inhalt.zeilen.push_back(zeile("d oder Schlüsselweite", 135, 25, 110, "86,603"));
     ASSERT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::Gedruckt);
 
-    EXPECT_NEAR(PixelProMm_X, 11.8, 0.05);
-    EXPECT_NEAR(PixelProMm_Y, 11.8, 0.05);
+    const Papier papier = PapierVon(seiten);
+    EXPECT_NEAR(papier.pixelProMmX, 11.8, 0.05);
+    EXPECT_NEAR(papier.pixelProMmY, 11.8, 0.05);
     // The box from (110, 25) to (190, 37): about 1299 to 2244 pixels across.
     auto striche = seiten.aufzeichnung.von(Art::LineTo);
     auto start = seiten.aufzeichnung.von(Art::MoveTo);
@@ -65,17 +65,21 @@ TEST(DruckRahmen, LabelWertUndKastenInDieserReihenfolgeUndSchrift)
 {
     DruckAufzeichnung seiten;
     DruckInhalt inhalt;
-    bool figurImDruckmodus = false;
-    inhalt.figur = [&](Canvas& c) {
-        figurImDruckmodus = Druckmodus == 1;
+    Papier figurPapier;
+    inhalt.option = true;
+    inhalt.figur = [&](Canvas& c, const Papier& p) {
+        figurPapier = p;
         c.MoveTo(0, 0);
         c.LineTo(10, 10);
     };
-    inhalt.zeilen.push_back(zeile("Duchmesser D", 139, 30, 110, 30, 190, 42, "100,000"));
-    inhalt.zeilen.push_back(zeile("Umfang", 145, 45, 110, 45, 190, 57, "314,159"));
-    inhalt.zusatzZeilen.push_back(zeile("Fläche A", 44, 110, 10, 110, 90, 122, "7853,982"));
+    inhalt.zeilen.push_back(zeile("Duchmesser D", 139, 30, 110, "100,000"));
+    inhalt.zeilen.push_back(zeile("Umfang", 145, 45, 110, "314,159"));
+    inhalt.zusatzZeilen.push_back(zeile("Fläche A", 44, 110, 10, "7853,982"));
     ASSERT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::Gedruckt);
-    EXPECT_TRUE(figurImDruckmodus);
+    // The figure is drawn on the device's paper, with the option.
+    EXPECT_NEAR(figurPapier.pixelProMmX, 11.8, 0.05);
+    EXPECT_NEAR(figurPapier.pixelProMmY, 11.8, 0.05);
+    EXPECT_TRUE(figurPapier.option);
 
     // Figure, labels, values, boxes, then the option's labels, values, boxes.
     std::vector<std::string> folge;
@@ -110,7 +114,7 @@ TEST(DruckRahmen, LeeresFeldDrucktNichts)
 {
     DruckAufzeichnung seiten;
     DruckInhalt inhalt;
-    inhalt.zeilen.push_back(zeile("Fläche A", 143, 60, 110, 60, 190, 72, ""));
+    inhalt.zeilen.push_back(zeile("Fläche A", 143, 60, 110, ""));
     ASSERT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::Gedruckt);
     auto texte = seiten.aufzeichnung.von(Art::TextOut);
     ASSERT_EQ(texte.size(), 1u);
@@ -118,15 +122,35 @@ TEST(DruckRahmen, LeeresFeldDrucktNichts)
     EXPECT_EQ(seiten.aufzeichnung.von(Art::LineTo).size(), 4u); // the box is still drawn
 }
 
-// Druckmodus is 1 from just after the start of the job to just after its end, and
-// 0 again whatever way the job ends.
-TEST(DruckRahmen, DruckmodusNurImAuftrag)
+// The pages of a job get the paper measured once from the device, with the
+// job's option; a device of no millimetres gives no resolution, not a division by 0.
+TEST(DruckRahmen, SeitenBekommenDasPapierDesGeraets)
 {
-    DruckAufzeichnung seiten;
-    ASSERT_EQ(DruckAuftrag(seiten, DruckInhalt{}), DruckErgebnis::Gedruckt);
-    EXPECT_EQ(seiten.druckmodusBeimBeginnen, 0);
-    EXPECT_EQ(seiten.druckmodusBeimBeenden, 1);
-    EXPECT_EQ(Druckmodus, 0);
+    struct Fall {
+        int breitePixel, hoehePixel;
+        double breiteMm, hoeheMm;
+        bool option;
+        double pxX, pxY;
+    };
+    for (const Fall& f : {Fall{2000, 3000, 200, 150, true, 10, 20}, Fall{2395, 3424, 0, 0, false, 0, 0}}) {
+        DruckAufzeichnung seiten(f.breitePixel, f.hoehePixel, f.breiteMm, f.hoeheMm);
+        int gerufen = 0;
+        Papier erhalten;
+        const auto routine = [&](DruckSeiten& s, const Papier& p) {
+            EXPECT_EQ(&s, &seiten);
+            EXPECT_EQ(seiten.begonnen, 1); // inside the job
+            EXPECT_EQ(seiten.beendet, 0);
+            erhalten = p;
+            ++gerufen;
+            return true;
+        };
+        ASSERT_EQ(DruckAuftragSeiten(seiten, routine, f.option), DruckErgebnis::Gedruckt);
+        EXPECT_EQ(gerufen, 1);
+        EXPECT_EQ(seiten.beendet, 1);
+        EXPECT_DOUBLE_EQ(erhalten.pixelProMmX, f.pxX);
+        EXPECT_DOUBLE_EQ(erhalten.pixelProMmY, f.pxY);
+        EXPECT_EQ(erhalten.option, f.option);
+    }
 }
 
 TEST(DruckRahmen, DruckerLaesstSichNichtOeffnen)
@@ -135,13 +159,12 @@ TEST(DruckRahmen, DruckerLaesstSichNichtOeffnen)
     seiten.beginnenGelingt = false;
     bool figurGerufen = false;
     DruckInhalt inhalt;
-    inhalt.figur = [&](Canvas&) { figurGerufen = true; };
-    inhalt.zeilen.push_back(zeile("Umfang", 145, 45, 110, 45, 190, 57, "1"));
+    inhalt.figur = [&](Canvas&, const Papier&) { figurGerufen = true; };
+    inhalt.zeilen.push_back(zeile("Umfang", 145, 45, 110, "1"));
     EXPECT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::NichtBegonnen);
     EXPECT_FALSE(figurGerufen);
     EXPECT_TRUE(seiten.aufzeichnung.schritte.empty());
     EXPECT_EQ(seiten.beendet, 0);
-    EXPECT_EQ(Druckmodus, 0);
 }
 
 TEST(DruckRahmen, DruckerFaelltImAuftragAus)
@@ -153,20 +176,17 @@ TEST(DruckRahmen, DruckerFaelltImAuftragAus)
         inhalt.liste = [] { return zeilenListe(601); };
         EXPECT_EQ(DruckAuftrag(seiten, inhalt), DruckErgebnis::Fehlgeschlagen);
         EXPECT_EQ(seiten.beendet, 1); // the job is still closed
-        EXPECT_EQ(Druckmodus, 0);
     }
     {
         DruckAufzeichnung seiten;
         seiten.beendenGelingt = false;
         EXPECT_EQ(DruckAuftrag(seiten, DruckInhalt{}), DruckErgebnis::Fehlgeschlagen);
-        EXPECT_EQ(Druckmodus, 0);
     }
     {
         DruckAufzeichnung seiten;
         DruckInhalt inhalt;
-        inhalt.figur = [](Canvas&) { throw std::runtime_error("Druckerfehler"); };
+        inhalt.figur = [](Canvas&, const Papier&) { throw std::runtime_error("Druckerfehler"); };
         EXPECT_THROW(DruckAuftrag(seiten, inhalt), std::runtime_error);
-        EXPECT_EQ(Druckmodus, 0); // the screen drawings paint on screen again
     }
 }
 

@@ -12,7 +12,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "drawing/druckziel.h"
 #include "modules/planefigures/modus.h"
 #include "modules/polygon/modus.h"
 #include "printing/druckaufzeichnung.h"
@@ -103,7 +102,6 @@ private slots:
         if (form2)
             form2->hide();
         env.reset();
-        QCOMPARE(Druckmodus, 0);
     }
 
     // The tool-bar button and the menu item show this form modally, as the print dialog.
@@ -320,7 +318,6 @@ private slots:
         QVERIFY(env->meldungen()[0].text.startsWith(QStringLiteral("ACHTUNG!")));
         QVERIFY(env->meldungen()[0].text.contains(QStringLiteral("/kein/solcher/ordner/mensura.pdf")));
         QVERIFY(form2->isVisible());
-        QCOMPARE(Druckmodus, 0);
         QCOMPARE(env->feld("NumEdit_Kreis_D")->text(), QStringLiteral("100,000"));
         QCOMPARE(env->feld("NumEdit_Kreis_Umfang")->text(), QStringLiteral("314,159"));
     }

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 
-#include "drawing/druckziel.h"
 #include "modules/boltcircle/modus.h"
 #include "modules/conversions/modus.h"
 #include "modules/planefigures/modus.h"
@@ -34,6 +33,8 @@ private slots:
     void gleichesModulNochmalTutNichts();
     void modulwechselZerstoertDieKnoepfeZuerst();
     void infoFuehrtZumStartbild();
+    void startbildTexteHabenPlatz_data();
+    void startbildTexteHabenPlatz();
     void laufzeitKnopfMitSkalierung();
     void werkzeugleiste();
     void menues();
@@ -154,15 +155,35 @@ void HauptfensterTest::infoFuehrtZumStartbild()
         f.AuswahlAbschliessen(TestModus);
     };
     env.auswaehlen(TestModus);
-    Druckmodus = 1;
     QVERIFY(f.Kopieren1->isEnabled());
     f.Info1->trigger();
     QCOMPARE(f.Modus, ModusStartbild);
-    QCOMPARE(Druckmodus, 0);
     QVERIFY(!f.NotebookHaupt->isVisible());
     QVERIFY(!f.Knopf(QStringLiteral("Button_Test")));
     QVERIFY(!f.Kopieren1->isEnabled());
     QCOMPARE(f.windowTitle(), QStringLiteral("Mensura Pro 4.0"));
+}
+
+void HauptfensterTest::startbildTexteHabenPlatz_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Copyright") << "Copyright";
+    QTest::newRow("Rechte") << "Rechte";
+    QTest::newRow("Kommentare") << "Kommentare";
+}
+
+// Each notice of the start screen, wrapped at its label's width, stays inside the
+// label: no line is cut off at its bottom.
+void HauptfensterTest::startbildTexteHabenPlatz()
+{
+    QFETCH(QString, name);
+    TestUmgebung env;
+    const QLabel* l = env.form().Startbild()->findChild<QLabel*>(name);
+    QVERIFY(l);
+    QVERIFY(!l->text().isEmpty());
+    const int noetig = l->heightForWidth(l->width());
+    QVERIFY2(noetig <= l->height(),
+             qPrintable(QStringLiteral("%1 needs %2 of %3 pixels").arg(name).arg(noetig).arg(l->height())));
 }
 
 void HauptfensterTest::laufzeitKnopfMitSkalierung()

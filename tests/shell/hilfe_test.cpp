@@ -1,6 +1,8 @@
 // The help window: Escape closes it, the search finds the pages by their
-// words whatever the case and the umlauts, a hit opens its page, and every
-// link of every page leads to a page that exists.
+// words whatever the case and the umlauts (also written out), a hit opens its
+// page, every link of every page leads to a page that exists, and the window
+// reaches the accessibility interface as a window with named controls.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -31,6 +33,12 @@ private slots:
     void escapeSchliesst();
     void suche_data();
     void suche();
+    void schreibweisen_data();
+    void schreibweisen();
+    void wieGetipptZuerst_data();
+    void wieGetipptZuerst();
+    void zugang_data();
+    void zugang();
     void trefferOeffnetSeite();
     void verweiseFuehrenZuSeiten();
 };
@@ -85,6 +93,134 @@ void HilfeTest::suche_data()
     QTest::newRow("saving the lists")
         << "DXF"
         << "" << L({"modul2.html", "modul3.html", "index.html"}) << L({"modul6.html"});
+    // Words that really hold "ue" are found as they are written...
+    QTest::newRow("real ue: quer") << "quer"
+                                   << "" << L({"modul4.html"}) << QStringList();
+    QTest::newRow("real ue: blaue") << "blaue"
+                                    << "drucken.html" << QStringList() << QStringList();
+    QTest::newRow("real ue: zuerst") << "ZUERST"
+                                     << ""
+                                     << L({"hilfe-benutzen.html", "modul2.html", "modul8.html",
+                                           "modul9.html"})
+                                     << QStringList();
+    // ...and nowhere else: "neue" read as "neü" must not find the pages that only say "NEU".
+    QTest::newRow("real ue: neue") << "neue"
+                                   << "" << L({"index.html", "modul3.html"})
+                                   << L({"modul2.html", "modul4.html"});
+}
+
+namespace {
+QStringList seitenMenge(const QString& anfrage)
+{
+    QStringList seiten;
+    for (const HilfeTreffer& h : HilfeIndex::eingebaut().Suchen(anfrage))
+        seiten << h.datei;
+    seiten.sort();
+    return seiten;
+}
+} // namespace
+
+// Typed without a German keyboard, a word finds the pages it finds with its umlauts.
+void HilfeTest::schreibweisen_data()
+{
+    QTest::addColumn<QString>("anfrage");
+    QTest::addColumn<QString>("mitUmlauten");
+    QTest::newRow("groesse") << "groesse"
+                             << "Größe";
+    QTest::newRow("grösse") << "grösse"
+                            << "Größe";
+    QTest::newRow("GROSSE") << "GROSSE"
+                            << "Größe";
+    QTest::newRow("GROESSE") << "GROESSE"
+                             << "Größe";
+    QTest::newRow("schluesselweite") << "schluesselweite"
+                                     << "Schlüsselweite";
+    QTest::newRow("flaeche") << "flaeche"
+                             << "Fläche";
+    QTest::newRow("two words") << "flaeche groesse"
+                               << "Fläche Größe";
+}
+
+void HilfeTest::schreibweisen()
+{
+    QFETCH(QString, anfrage);
+    QFETCH(QString, mitUmlauten);
+    const QStringList erwartet = seitenMenge(mitUmlauten);
+    QVERIFY(!erwartet.isEmpty());
+    QCOMPARE(seitenMenge(anfrage), erwartet);
+}
+
+// Both spellings are found, the one typed first; a word with a real "ue" finds only itself.
+void HilfeTest::wieGetipptZuerst_data()
+{
+    QTest::addColumn<QString>("anfrage");
+    QTest::addColumn<QStringList>("seiten"); // in this order
+    QTest::newRow("groesse") << "groesse" << L({"groesse.html", "groesse-umlaut.html"});
+    QTest::newRow("Größe") << "Größe" << L({"groesse-umlaut.html", "groesse.html"});
+    QTest::newRow("Träger back to ae") << "Träger" << L({"traeger.html"});
+    QTest::newRow("Feuer") << "Feuer" << L({"feuer.html"});
+    QTest::newRow("für") << "für" << L({"fuer.html"});
+    QTest::newRow("fuer") << "fuer" << L({"fuer.html"});
+    QTest::newRow("Quelle") << "quelle" << L({"quelle.html"});
+    QTest::newRow("neue is not NEU") << "neue" << QStringList();
+}
+
+void HilfeTest::wieGetipptZuerst()
+{
+    QFETCH(QString, anfrage);
+    QFETCH(QStringList, seiten);
+    HilfeIndex index;
+    // The umlaut page has more hits: only the spelling puts the other one first.
+    index.Hinzufuegen(QStringLiteral("groesse-umlaut.html"),
+                      QStringLiteral("<title>Mutter</title>Die Größe der Mutter, Größe M8"));
+    index.Hinzufuegen(QStringLiteral("groesse.html"),
+                      QStringLiteral("<title>Schraube</title>Die Groesse der Schraube"));
+    index.Hinzufuegen(QStringLiteral("traeger.html"),
+                      QStringLiteral("<title>Profil</title>Der Traeger HEB 200"));
+    index.Hinzufuegen(QStringLiteral("feuer.html"), QStringLiteral("<title>Zink</title>Feuer verzinkt"));
+    index.Hinzufuegen(QStringLiteral("fuer.html"), QStringLiteral("<title>Stahl</title>Für Stahl"));
+    index.Hinzufuegen(QStringLiteral("quelle.html"), QStringLiteral("<title>Norm</title>Quelle: DIN 1025"));
+    index.Hinzufuegen(QStringLiteral("neu.html"), QStringLiteral("<title>Knopf</title>NEU beginnt von vorn"));
+    QStringList gefunden;
+    for (const HilfeTreffer& h : index.Suchen(anfrage))
+        gefunden << h.datei;
+    QCOMPARE(gefunden, seiten);
+}
+
+// What a screen reader finds of the help window: a window with its title, the search
+// field, the list of hits and the page, each with its name.
+void HilfeTest::zugang_data()
+{
+    QTest::addColumn<QString>("objekt");
+    QTest::addColumn<int>("rolle");
+    QTest::addColumn<QString>("name"); // empty: the window's title
+    QTest::newRow("window") << "HilfeFenster" << int(QAccessible::Window) << QString();
+    QTest::newRow("search field") << "HilfeSuche" << int(QAccessible::EditableText) << "Suchen:";
+    QTest::newRow("hits") << "HilfeTreffer" << int(QAccessible::List) << "Gefundene Seiten";
+    QTest::newRow("page") << "Hilfe" << int(QAccessible::StaticText) << "Hilfeseite";
+}
+
+void HilfeTest::zugang()
+{
+    QFETCH(QString, objekt);
+    QFETCH(int, rolle);
+    QFETCH(QString, name);
+    TestUmgebung env;
+    HilfeZeigen(1);
+    QWidget* fenster = HilfeFenster()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    QWidget* w = fenster->objectName() == objekt ? fenster : fenster->findChild<QWidget*>(objekt);
+    QVERIFY(w);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(i);
+    QCOMPARE(int(i->role()), rolle);
+    QCOMPARE(i->text(QAccessible::Name), name.isEmpty() ? QStringLiteral("Mensura Pro 4.0 - Hilfe") : name);
+    // The window is one of the program's top-level windows in the tree.
+    if (w == fenster) {
+        QAccessibleInterface* programm = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(programm->indexOfChild(i) >= 0);
+    }
+    fenster->close();
 }
 
 void HilfeTest::suche()

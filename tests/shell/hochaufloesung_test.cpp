@@ -33,7 +33,6 @@ namespace {
 const char* const MessOrdner = "MENSURA_MESSUNG";
 
 // The tool-bar pictures by the number the program gives them.
-const int Symbole[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 98, 99};
 
 QJsonArray alsJson(const QRect& r)
 {
@@ -83,16 +82,24 @@ int messen(int argc, char** argv, const QString& ordner)
         m[QStringLiteral("fenster")] = alsJson(f.size());
         m[QStringLiteral("client")] = alsJson(f.centralWidget()->geometry());
         m[QStringLiteral("werkzeugknopf")] = alsJson(f.SpeedButton(ModusVieleck)->geometry());
+        m[QStringLiteral("module")] = int(f.ModulReihe().size());
         if (TForm2* f2 = TForm2::instanz())
             m[QStringLiteral("form2")] = alsJson(f2->size());
 
-        // The tool-bar pictures as the buttons ask for them.
+        // The tool-bar pictures as the buttons ask for them, each named by its place in
+        // the build's strip: every module's button, then print and stop.
         QJsonObject symbole;
-        for (int n : Symbole) {
-            QToolButton* b = n == 98 ? f.SpeedDrucker : n == 99 ? f.SpeedStop : f.SpeedButton(n);
+        std::vector<std::pair<QToolButton*, SymbolMaler>> leiste;
+        for (int modus : f.ModulReihe())
+            leiste.emplace_back(f.SpeedButton(modus), f.Beschreibung(modus)->bild);
+        leiste.emplace_back(f.SpeedDrucker, &ZeichneSymbolDrucken);
+        leiste.emplace_back(f.SpeedStop, &ZeichneSymbolStop);
+        const std::vector<SymbolMaler>& reihe = WerkzeugSymbolReihe();
+        for (const auto& [b, maler] : leiste) {
+            const auto stelle = std::find(reihe.begin(), reihe.end(), maler) - reihe.begin();
             const QPixmap bild = b->icon().pixmap(b->iconSize(), f.devicePixelRatioF());
-            bild.save(ordner + QStringLiteral("/symbol%1.png").arg(n));
-            symbole[QString::number(n)] = bild.devicePixelRatio();
+            bild.save(ordner + QStringLiteral("/symbol%1.png").arg(stelle));
+            symbole[QString::number(stelle)] = bild.devicePixelRatio();
         }
         m[QStringLiteral("symbole")] = symbole;
 
@@ -353,7 +360,9 @@ void HochaufloesungTest::fensterUndKnoepfe()
     QCOMPARE(m[QStringLiteral("skalierung")].toDouble(), 1.0);
     QCOMPARE(m[QStringLiteral("maximiert")].toBool(), maximiert);
     // The layout is the 100 % layout in logical pixels.
-    QCOMPARE(rechteck(m[QStringLiteral("client")]).size(), QSize(632, 434));
+    // 632 wide for nineteen modules, a button wider for each beyond them.
+    const int module = m[QStringLiteral("module")].toInt();
+    QCOMPARE(rechteck(m[QStringLiteral("client")]).size(), QSize(632 + 28 * std::max(0, module - 19), 434));
     QCOMPARE(rechteck(m[QStringLiteral("werkzeugknopf")]), QRect(2, 3, 28, 28));
     QCOMPARE(groesse(m[QStringLiteral("form2")]), QSize(500, 400));
     if (fensterWie100)
@@ -436,8 +445,10 @@ void HochaufloesungTest::werkzeugbilderMitDemVerhaeltnis()
     QVERIFY(roh.open(QIODevice::ReadOnly));
     const QImage leiste = AusRohBild(roh.readAll()).convertToFormat(QImage::Format_ARGB32);
     double fein = 0;
-    for (int i = 0; i < int(std::size(Symbole)); ++i) {
-        const int n = Symbole[i];
+    // Every picture of the strip is on a button.
+    QCOMPARE(symbole.size(), qsizetype(leiste.width() / 22));
+    for (int i = 0; i < int(symbole.size()); ++i) {
+        const int n = i;
         const QImage bild = m.bild(QStringLiteral("symbol%1").arg(n)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(symbole[QString::number(n)].toDouble(), verhaeltnis);
         QCOMPARE(bild.size(), QSize(qRound(22 * verhaeltnis), qRound(22 * verhaeltnis)));
@@ -448,7 +459,7 @@ void HochaufloesungTest::werkzeugbilderMitDemVerhaeltnis()
         }
         // Painted with the screen's pixels, not the 22-pixel picture enlarged.
         QVERIFY(bild != gebaut.scaled(bild.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        fein += feineBloecke(bild) / std::size(Symbole);
+        fein += feineBloecke(bild) / double(symbole.size());
     }
     // At 200 % the curves and slants have edges finer than 2 x 2 (the I-beam of the steel
     // sections, square to the pixels, has none).

@@ -172,7 +172,7 @@ void ModullisteTest::druckGibtPapierUndOptionZurFigur()
     DruckPlan plan;
     plan.labelDruck = "Prisma";
     plan.routine = "PrismaDrucken";
-    plan.zeilen = {{DruckRechts("Länge L", 144, 25), nullptr}};
+    plan.zeilen = {{.zeile = {.label = "Länge L", .labelX = 144, .oben = 25}}};
     m.druck = plan;
     std::vector<std::pair<bool, bool>> gesehen; // (on paper, option)
     double pixelProMm = 0;
@@ -313,7 +313,7 @@ void ModullisteTest::zweiTestmoduleNachDenNeunzehn()
             : qobject_cast<QMenu*>(f.Drucken1->associatedObjects().first())->actions();
     const qsizetype i98 = optionen.indexOf(f.MenuItem(98));
     QVERIFY(i98 > 0);
-    QCOMPARE(optionen.at(i98 - 1), f.MenuItem(ModusGradMinute));
+    QCOMPARE(optionen.at(i98 - 1), f.MenuItem(f.ModulReihe().at(std::size_t(n) - 1)));
     QCOMPARE(optionen.at(i98 + 1), f.MenuItem(99));
     QVERIFY(optionen.at(i98 + 2)->isSeparator());
     QCOMPARE(optionen.at(i98 + 3), f.Drucken1);

@@ -4,6 +4,7 @@
 
 #include "modules/conversions/modus.h"
 #include "numedit/zahltext.h"
+#include "shell/feldzeilen.h"
 #include "support/testumgebung.h"
 #include "ui/feldsperre.h"
 
@@ -111,7 +112,7 @@ void ZwischenablageTest::rundungsBloeckeInIhrerReihenfolge()
     TestModulAnmelden(env.form(), 98).rundung = [&](const QString& maske, int n, bool) {
         reihenfolge << QStringLiteral("erster");
         f->setKommastellen(n);
-        TForm1::FeldRunden(f, &gespeichert, maske);
+        FeldRunden(f, &gespeichert, maske);
     };
     env.form().ModulBereit(98);
     env.form().ModulBereit(99);

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "drawing/druckziel.h"
 #include "drawing/papier.h"
 #include "modules/module.h"
 #include "numedit/zahltext.h"
@@ -147,13 +146,10 @@ TestModul& TestModulAnmelden(TForm1& form, int modus, ModulBeschreibung beschrei
     return r;
 }
 
-std::function<void(Canvas&)> PapierZeichnung(TForm1& form, int modus)
+std::function<void(Canvas&, const Papier&)> PapierZeichnung(TForm1& form, int modus)
 {
     Modul* m = form.ModulFuerModus(modus);
     if (!m)
         return {};
-    return [m](Canvas& c) {
-        const Papier papier{PixelProMm_X, PixelProMm_Y};
-        m->Zeichnen(c, &papier);
-    };
+    return [m](Canvas& c, const Papier& papier) { m->Zeichnen(c, &papier); };
 }

@@ -41,9 +41,9 @@ struct TestModul : Modul {
     std::optional<DruckPlan> Druck() const override { return druck; }
     bool ZehnStellen() const override { return zehnStellen; }
 };
-// The figure of module m on paper with the printer's resolution of the moment
-// (PixelProMm_X, PixelProMm_Y); empty when there is no module m.
-std::function<void(Canvas&)> PapierZeichnung(TForm1& form, int modus);
+// The figure of module m on the paper it is given, as a print job draws it;
+// empty when there is no module m.
+std::function<void(Canvas&, const Papier&)> PapierZeichnung(TForm1& form, int modus);
 // Plugs a test module into the window as module m (its description: caption
 // "Testmodul m", page "Testseite<m>", button "SpeedTest<m>", item "Test&modul m",
 // help page drucken.html), after the modules there are; m must be free (98, 99 ...).

@@ -84,10 +84,16 @@ std::optional<DruckPlan> LochkreisSeite::Druck() const
                          "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
     p.routine = "LochkreisDrucken";
     p.zeilen = {
-        {DruckRechts("Duchmesser D", 139, 35), Num_GL_D},
-        {DruckRechts("Winkel Alpha", 140, 50), Num_GL_Alpha},
-        {{"Winkel Chi", 115, 65, 110, 65, 147, 77, 115, 72}, Num_GL_Chi},
-        {{"Anzahl der Löcher", 156, 65, 153, 65, 190, 77, 169, 72}, Num_GL_Anzahl},
+        {.zeile = {.label = "Duchmesser D", .labelX = 139, .oben = 35}, .feld = Num_GL_D},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 50}, .feld = Num_GL_Alpha},
+        {.zeile = {.label = "Winkel Chi", .labelX = 115, .oben = 65, .breite = 37}, .feld = Num_GL_Chi},
+        {.zeile = {.label = "Anzahl der Löcher",
+                   .labelX = 156,
+                   .oben = 65,
+                   .links = 153,
+                   .breite = 37,
+                   .wertEinzug = 16},
+         .feld = Num_GL_Anzahl},
     };
     p.liste = DruckListe::MitOption;
     p.memo = Memo_GL;
@@ -104,22 +110,53 @@ void LochkreisSeite::seiteAnlegen()
     const QFont times = SeitenSchrift("Times New Roman", 13);
     const QFont timesFett = SeitenSchrift("Times New Roman", 13, true);
 
-    Rahmen(s, "Bevel16", 398, 56, 218, 41, false);
-    Bevel_GL_Alpha = Rahmen(s, "Bevel_GL_Alpha", 398, 104, 218, 41, false);
-    Rahmen(s, "Bevel15", 406, 152, 203, 41, true);
-    Rahmen(s, "Bevel_GL_N", 406, 200, 203, 41, true);
+    // The frames of the angle and the count, under their labels and fields.
+    Rahmen(s, {.name = "Bevel15", .x = 406, .y = 152, .w = 203, .h = 41, .erhaben = true});
+    Rahmen(s, {.name = "Bevel_GL_N", .x = 406, .y = 200, .w = 203, .h = 41, .erhaben = true});
 
     zeilen_.Anlegen(s,
                     {
-                        {&Num_GL_D, "Num_GL_D", "Label15", "Durchmesser D", 466, 56, 405, 72, 205, 22, 23, 3,
-                         false, true, &zustand_.LK_D},
-                        {&Num_GL_Alpha, "Num_GL_Alpha", "Label_GL_Alpha", "Winkel Alpha", 470, 104, 405, 120,
-                         205, 22, 23, 3, false, true, &zustand_.LK_Alpha, true, true, &Label_GL_Alpha},
+                        {.feld = "Num_GL_D",
+                         .ziel = &Num_GL_D,
+                         .labelName = "Label15",
+                         .label = "Durchmesser D",
+                         .labelX = 466,
+                         .labelY = 56,
+                         .x = 405,
+                         .y = 72,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.LK_D,
+                         .rahmen = {.name = "Bevel16", .x = 398, .y = 56, .w = 218, .h = 41}},
+                        {.feld = "Num_GL_Alpha",
+                         .ziel = &Num_GL_Alpha,
+                         .labelName = "Label_GL_Alpha",
+                         .label = "Winkel Alpha",
+                         .labelZiel = &Label_GL_Alpha,
+                         .labelX = 470,
+                         .labelY = 104,
+                         .x = 405,
+                         .y = 120,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.LK_Alpha,
+                         .ergebnis = true,
+                         .rahmen = {.name = "Bevel_GL_Alpha", .x = 398, .y = 104, .w = 218, .h = 41},
+                         .rahmenZiel = &Bevel_GL_Alpha},
                     },
                     feldSchrift);
     Num_GL_D->OnExit = [this] { Check_GLochkreis(); };
 
-    Num_GL_Chi = Feld(s, "Num_GL_Chi", 504, 159, 93, 27, 9, 2, true, true, feldSchrift);
+    Num_GL_Chi = Feld(s,
+                      {.feld = "Num_GL_Chi",
+                       .x = 504,
+                       .y = 159,
+                       .w = 93,
+                       .h = 27,
+                       .maxLaenge = 9,
+                       .stellen = 2,
+                       .minus = true},
+                      feldSchrift);
     Num_GL_Chi->setTextMargins(0, 0, 20, 0);
     Label_GL_14 =
         Zweizeilig(s, "Label_GL_14", "Winkel Chi von -90 bis 90", 416, 157, 81, 31, times, Num_GL_Chi);
@@ -130,8 +167,16 @@ void LochkreisSeite::seiteAnlegen()
     SpinButton_GL_Chi->OnUpClick = [this] { SpinButton_GL_ChiUpClick(); };
     SpinButton_GL_Chi->TastenVon(Num_GL_Chi); // Up and Down in the field step it
 
-    Num_GL_Anzahl =
-        Feld(s, "Num_GL_Anzahl", 520, 207, 61, 26, 3, 0, false, false, SeitenSchrift("System", 19, true));
+    Num_GL_Anzahl = Feld(s,
+                         {.feld = "Num_GL_Anzahl",
+                          .x = 520,
+                          .y = 207,
+                          .w = 61,
+                          .h = 26,
+                          .maxLaenge = 3,
+                          .stellen = 0,
+                          .entertaste = false},
+                         SeitenSchrift("System", 19, true));
     Num_GL_Anzahl->setTextMargins(0, 0, 20, 0);
     Label_GL_Anzahl = Zweizeilig(s, "Label_GL_Anzahl", "Anzahl der Löcher von 3 bis 600", 414, 205, 101, 31,
                                  times, Num_GL_Anzahl);
@@ -164,11 +209,17 @@ void LochkreisSeite::seiteAnlegen()
     PaintBox_GL_XY->OnPaint = [](Canvas& c) { ::Paint_GL_Koordinaten(c, 377, 329); };
     QWidget* koordi = buch_->SkizzenSeite;
     // The centre fields' frames lie over the sketch, under their labels and fields.
-    Rahmen(koordi, "Bevel3", 16, 288, 145, 41, false)->raise();
-    Rahmen(koordi, "Bevel2", 200, 288, 145, 41, false)->raise();
-    NumEdit_GL_X = Feld(koordi, "NumEdit_GL_X", 24, 304, 129, 22, 20, 3, true, true, timesFett);
+    Rahmen(koordi, {.name = "Bevel3", .x = 16, .y = 288, .w = 145, .h = 41})->raise();
+    Rahmen(koordi, {.name = "Bevel2", .x = 200, .y = 288, .w = 145, .h = 41})->raise();
+    NumEdit_GL_X =
+        Feld(koordi,
+             {.feld = "NumEdit_GL_X", .x = 24, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},
+             timesFett);
     Beschriftung(koordi, "Label3", "Mittlpunkt X-Achse", 34, 284, NumEdit_GL_X);
-    NumEdit_GL_Y = Feld(koordi, "NumEdit_GL_Y", 208, 304, 129, 22, 20, 3, true, true, timesFett);
+    NumEdit_GL_Y =
+        Feld(koordi,
+             {.feld = "NumEdit_GL_Y", .x = 208, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},
+             timesFett);
     Beschriftung(koordi, "Label2", "Mittlpunkt Y-Achse", 219, 284, NumEdit_GL_Y);
 }
 
@@ -433,7 +484,7 @@ void LochkreisSeite::RundungAnwenden(const QString& maske, int n, bool)
     Num_GL_Chi->setKommastellen(n < 8 ? n : 4);
 
     zeilen_.NeuSchreiben(maske);
-    TForm1::FeldRunden(Num_GL_Chi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
-    TForm1::FeldRunden(NumEdit_GL_X, nullptr, maske);
-    TForm1::FeldRunden(NumEdit_GL_Y, nullptr, maske);
+    FeldRunden(Num_GL_Chi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
+    FeldRunden(NumEdit_GL_X, nullptr, maske);
+    FeldRunden(NumEdit_GL_Y, nullptr, maske);
 }

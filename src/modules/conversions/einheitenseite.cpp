@@ -42,28 +42,29 @@ void EinheitenSeite::Anlegen()
     seite_ = form_.Seite(SeiteName);
     QWidget* s = seite_;
 
-    for (int i = 0; i < 7; ++i)
-        Rahmen(s, RahmenNamen[i], RahmenLinks, ZeileOben[i], RahmenBreite, RahmenHoehe, false);
-
     double* gespeichert[7] = {&z_.Einheit_Wert1, &z_.Einheit_Wert2, &z_.Einheit_Wert3, &z_.Einheit_Wert4,
                               &z_.Einheit_Wert5, &z_.Einheit_Wert6, &z_.Einheit_Wert7};
+    // Row i of the seven alike: its label in the frame's top left, the field below it;
+    // Enter moves on from every row but the last.
     auto zeile = [&](int i) {
-        FeldZeile r;
-        r.feld = &NumEditEinheit[static_cast<std::size_t>(i)];
-        r.name = FeldNamen[i];
-        r.labelName = LabelNamen[i];
-        r.labelX = RahmenLinks + 8;
-        r.labelY = ZeileOben[i];
-        r.x = FeldLinks;
-        r.y = ZeileOben[i] + 17;
-        r.w = FeldBreite;
-        r.h = FeldHoehe;
-        r.maxLaenge = 23;
-        r.kommastellen = 3;
-        r.entertaste = i < 6;
-        r.gespeichert = gespeichert[i];
-        r.labelZiel = &LabelEinheit[static_cast<std::size_t>(i)];
-        return r;
+        const auto k = static_cast<std::size_t>(i);
+        return FeldZeile{.feld = FeldNamen[i],
+                         .ziel = &NumEditEinheit[k],
+                         .labelName = LabelNamen[i],
+                         .labelZiel = &LabelEinheit[k],
+                         .labelX = RahmenLinks + 8,
+                         .labelY = ZeileOben[i],
+                         .x = FeldLinks,
+                         .y = ZeileOben[i] + 17,
+                         .w = FeldBreite,
+                         .h = FeldHoehe,
+                         .entertaste = i < 6,
+                         .gespeichert = gespeichert[i],
+                         .rahmen = {.name = RahmenNamen[i],
+                                    .x = RahmenLinks,
+                                    .y = ZeileOben[i],
+                                    .w = RahmenBreite,
+                                    .h = RahmenHoehe}};
     };
     zeilen_.Anlegen(s, {zeile(0), zeile(1), zeile(2), zeile(3), zeile(4), zeile(5), zeile(6)},
                     SeitenSchrift("MS Sans Serif", 13, true));
@@ -233,10 +234,9 @@ std::optional<DruckPlan> EinheitenSeite::Druck() const
     p.routine = "EinheitDrucken";
     p.figur = false;
     // Seven boxes on the left, each labelled with the unit its field shows now.
-    for (int k = 0; k < 7; ++k) {
-        const DruckZeile z{nullptr, 30, 10 + 15 * k, 20, 10 + 15 * k, 100, 22 + 15 * k, 25, 17 + 15 * k};
-        p.zeilen.push_back(
-            {z, NumEditEinheit[static_cast<std::size_t>(k)], LabelEinheit[static_cast<std::size_t>(k)]});
-    }
+    for (std::size_t k = 0; k < 7; ++k)
+        p.zeilen.push_back({.zeile = {.labelX = 30, .oben = 10 + 15 * static_cast<int>(k), .links = 20},
+                            .feld = NumEditEinheit[k],
+                            .labelQuelle = LabelEinheit[k]});
     return p;
 }

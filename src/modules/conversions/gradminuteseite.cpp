@@ -7,6 +7,7 @@
 
 #include "modules/conversions/modus.h"
 #include "modules/gemeinsam.h"
+#include "shell/feldzeilen.h"
 #include "shell/seitenbau.h"
 #include "shell/tform1.h"
 #include "ui/feldsperre.h"
@@ -30,8 +31,8 @@ void GradMinuteSeite::Anlegen()
     QWidget* s = seite_;
 
     // The frame around both sides, the frame of the fields and the line between the sides.
-    Rahmen(s, "Bevel43", 80, 88, 473, 209, true);
-    Rahmen(s, "Bevel44", 88, 96, 457, 145, false);
+    Rahmen(s, {.name = "Bevel43", .x = 80, .y = 88, .w = 473, .h = 209, .erhaben = true});
+    Rahmen(s, {.name = "Bevel44", .x = 88, .y = 96, .w = 457, .h = 145});
     auto* trenner = new QFrame(s);
     trenner->setObjectName(QStringLiteral("Bevel45"));
     trenner->setFrameShape(QFrame::VLine);
@@ -40,11 +41,25 @@ void GradMinuteSeite::Anlegen()
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 13);
-    NumEditGtoM_Dezi =
-        Feld(s, "NumEditGtoM_Dezi", 128, 152, 153, 24, 12, form_.Rundung(), false, true, feldSchrift);
-    NumEditGtoM_Grad = Feld(s, "NumEditGtoM_Grad", 336, 152, 41, 24, 3, 0, false, true, feldSchrift);
-    NumEditGtoM_Minute = Feld(s, "NumEditGtoM_Minute", 416, 152, 25, 24, 2, 0, false, true, feldSchrift);
-    NumEditGtoM_Sekunde = Feld(s, "NumEditGtoM_Sekunde", 480, 152, 25, 24, 2, 0, false, true, feldSchrift);
+    NumEditGtoM_Dezi = Feld(s,
+                            {.feld = "NumEditGtoM_Dezi",
+                             .x = 128,
+                             .y = 152,
+                             .w = 153,
+                             .h = 24,
+                             .maxLaenge = 12,
+                             .stellen = form_.Rundung()},
+                            feldSchrift);
+    NumEditGtoM_Grad = Feld(
+        s, {.feld = "NumEditGtoM_Grad", .x = 336, .y = 152, .w = 41, .h = 24, .maxLaenge = 3, .stellen = 0},
+        feldSchrift);
+    NumEditGtoM_Minute = Feld(
+        s, {.feld = "NumEditGtoM_Minute", .x = 416, .y = 152, .w = 25, .h = 24, .maxLaenge = 2, .stellen = 0},
+        feldSchrift);
+    NumEditGtoM_Sekunde = Feld(
+        s,
+        {.feld = "NumEditGtoM_Sekunde", .x = 480, .y = 152, .w = 25, .h = 24, .maxLaenge = 2, .stellen = 0},
+        feldSchrift);
     for (TNumEdit* f : {NumEditGtoM_Dezi, NumEditGtoM_Grad, NumEditGtoM_Minute, NumEditGtoM_Sekunde})
         FeldSperreRegistrieren(f);
     for (QLabel* l : {Beschriftung(s, "Label21", "Winkel in Dezimal", 151, 128, NumEditGtoM_Dezi),
@@ -188,7 +203,7 @@ void GradMinuteSeite::RundungAnwenden(const QString& maske, int n, bool aktiv)
     // Only the decimal field follows the rounding; degrees, minutes and seconds stay whole.
     NumEditGtoM_Dezi->setKommastellen(n);
     if (aktiv)
-        TForm1::FeldRunden(NumEditGtoM_Dezi, &z_.GradMinute_Dezimal, maske);
+        FeldRunden(NumEditGtoM_Dezi, &z_.GradMinute_Dezimal, maske);
 }
 
 void GradMinuteSeite::Zeichnen(Canvas& c, const Papier* papier)

@@ -99,27 +99,65 @@ void AbwicklungSeite::seiteAnlegen()
 
     // The input view: the fields on the right.
     QWidget* e = eingabe_;
-    for (int i = 0; i < 4; ++i) {
-        static const char* namen[] = {"Bevel_Abwik_D", "Bevel_Abwik_Alpha", "Bevel_Abwik_Umfang",
-                                      "Bevel_Abwik_Hoehe"};
-        Rahmen(e, namen[i], 398, 8 + 48 * i, 218, 41, false);
-    }
-    Rahmen(e, "Bevel_Abwik_Teilung", 406, 200, 203, 57, true);
+    Rahmen(e, {.name = "Bevel_Abwik_Teilung", .x = 406, .y = 200, .w = 203, .h = 57, .erhaben = true});
     QLabel* labels[4] = {};
-    zeilen_.Anlegen(
-        e,
-        {
-            {&NumEdit_Abwik_D, "NumEdit_Abwik_D", "Label_Abwik_D", "Durchmesser D", 466, 8, 405, 24, 205, 22,
-             23, 3, false, true, &zustand_.Abwik_D, false, true, &labels[0]},
-            {&NumEdit_Abwik_Alpha, "NumEdit_Abwik_Alpha", "Label_Abwik_Alpha", "Winkel Alpha", 470, 56, 405,
-             72, 205, 22, 23, 3, false, true, &zustand_.Abwik_Alpha, false, true, &labels[1]},
-            {&NumEdit_Abwik_Umfang, "NumEdit_Abwik_Umfang", "Label_Abwik_Umfang", "Umfang der Abwicklung",
-             448, 104, 405, 120, 205, 22, 23, 3, false, true, &zustand_.Abwik_Umfang, false, true,
-             &labels[2]},
-            {&NumEdit_Abwik_Hoehe, "NumEdit_Abwik_Hoehe", "Label_Abwik_Hoehe", "Höhe der Abwicklung", 453,
-             152, 405, 168, 205, 22, 23, 3, false, true, &zustand_.Abwik_Hoehe, true, true, &labels[3]},
-        },
-        feldSchrift);
+    zeilen_.Anlegen(e,
+                    {
+                        {.feld = "NumEdit_Abwik_D",
+                         .ziel = &NumEdit_Abwik_D,
+                         .labelName = "Label_Abwik_D",
+                         .label = "Durchmesser D",
+                         .labelZiel = &labels[0],
+                         .labelX = 466,
+                         .labelY = 8,
+                         .x = 405,
+                         .y = 24,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Abwik_D,
+                         .rahmen = {.name = "Bevel_Abwik_D", .x = 398, .y = 8, .w = 218, .h = 41}},
+                        {.feld = "NumEdit_Abwik_Alpha",
+                         .ziel = &NumEdit_Abwik_Alpha,
+                         .labelName = "Label_Abwik_Alpha",
+                         .label = "Winkel Alpha",
+                         .labelZiel = &labels[1],
+                         .labelX = 470,
+                         .labelY = 56,
+                         .x = 405,
+                         .y = 72,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Abwik_Alpha,
+                         .rahmen = {.name = "Bevel_Abwik_Alpha", .x = 398, .y = 56, .w = 218, .h = 41}},
+                        {.feld = "NumEdit_Abwik_Umfang",
+                         .ziel = &NumEdit_Abwik_Umfang,
+                         .labelName = "Label_Abwik_Umfang",
+                         .label = "Umfang der Abwicklung",
+                         .labelZiel = &labels[2],
+                         .labelX = 448,
+                         .labelY = 104,
+                         .x = 405,
+                         .y = 120,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Abwik_Umfang,
+                         .rahmen = {.name = "Bevel_Abwik_Umfang", .x = 398, .y = 104, .w = 218, .h = 41}},
+                        {.feld = "NumEdit_Abwik_Hoehe",
+                         .ziel = &NumEdit_Abwik_Hoehe,
+                         .labelName = "Label_Abwik_Hoehe",
+                         .label = "Höhe der Abwicklung",
+                         .labelZiel = &labels[3],
+                         .labelX = 453,
+                         .labelY = 152,
+                         .x = 405,
+                         .y = 168,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Abwik_Hoehe,
+                         .ergebnis = true,
+                         .rahmen = {.name = "Bevel_Abwik_Hoehe", .x = 398, .y = 152, .w = 218, .h = 41}},
+                    },
+                    feldSchrift);
     // Each label centred over its frame.
     for (QLabel* l : labels)
         l->move(398 + (218 - l->width()) / 2, l->y());
@@ -128,8 +166,10 @@ void AbwicklungSeite::seiteAnlegen()
     NumEdit_Abwik_Umfang->OnExit = [this] { NumEdit_Abwik_UmfangExit(); };
 
     // The count of points with its spin button.
-    NumEdit_Abwik_Teilung = Feld(e, "NumEdit_Abwik_Teilung", 528, 215, 61, 26, 3, 0, false, true,
-                                 SeitenSchrift("Times New Roman", 13, true));
+    NumEdit_Abwik_Teilung = Feld(
+        e,
+        {.feld = "NumEdit_Abwik_Teilung", .x = 528, .y = 215, .w = 61, .h = 26, .maxLaenge = 3, .stellen = 0},
+        SeitenSchrift("Times New Roman", 13, true));
     NumEdit_Abwik_Teilung->setTextMargins(0, 0, 20, 0);
     Zweizeilig(e, "Label_Abwik_Teilung", "Anzahl Schnittpunkte auf den Umfang von 6 bis 400", 412, 205, 112,
                47, times, NumEdit_Abwik_Teilung);
@@ -458,11 +498,13 @@ std::optional<DruckPlan> AbwicklungSeite::Druck() const
         p.erklaerung = "Sie können nur den Text der Abwicklung ausdrucken.";
     p.routine = "AbwicklungDrucken";
     p.zeilen = {
-        {DruckRechts("Duchmesser D", 139, 25), NumEdit_Abwik_D},
-        {DruckRechts("Winkel Alpha", 140, 40), NumEdit_Abwik_Alpha},
-        {DruckRechts("Umfang der Abwicklung", 133, 55), NumEdit_Abwik_Umfang},
-        {DruckRechts("Höhe der Abwicklung", 135, 70), NumEdit_Abwik_Hoehe},
-        {DruckRechts("Anzahl Schnittpunkte", 136, 85), NumEdit_Abwik_Teilung},
+        {.zeile = {.label = "Duchmesser D", .labelX = 139, .oben = 25}, .feld = NumEdit_Abwik_D},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 40}, .feld = NumEdit_Abwik_Alpha},
+        {.zeile = {.label = "Umfang der Abwicklung", .labelX = 133, .oben = 55},
+         .feld = NumEdit_Abwik_Umfang},
+        {.zeile = {.label = "Höhe der Abwicklung", .labelX = 135, .oben = 70}, .feld = NumEdit_Abwik_Hoehe},
+        {.zeile = {.label = "Anzahl Schnittpunkte", .labelX = 136, .oben = 85},
+         .feld = NumEdit_Abwik_Teilung},
     };
     p.liste = DruckListe::Immer;
     p.memo = Memo_Abwik;
@@ -487,8 +529,8 @@ std::optional<DruckPlan> AbwicklungSeite::Druck() const
                 true};
     };
     z.quer = [D, alpha](double breite, double hoehe) { return SchabloneQuer(D, alpha, breite, hoehe); };
-    z.seiten = [D, alpha, werte = schablonenWerte()](DruckSeiten& seiten) {
-        return SchabloneDrucken(seiten, D, alpha, werte);
+    z.seiten = [D, alpha, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
+        return SchabloneDrucken(seiten, papier, D, alpha, werte);
     };
     p.zusatz = std::move(z);
     return p;

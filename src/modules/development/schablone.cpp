@@ -210,9 +210,10 @@ std::string SchablonenBlattName(int reihe, int spalte)
     return "Blatt " + std::to_string(reihe) + "/" + std::to_string(spalte);
 }
 
-void SchablonenBlatt(Canvas& c, const SchablonenPlan& p, int reihe, int spalte, double pxX, double pxY,
+void SchablonenBlatt(Canvas& c, const Papier& papier, const SchablonenPlan& p, int reihe, int spalte,
                      const std::string& werte)
 {
+    const double pxX = papier.pixelProMmX, pxY = papier.pixelProMmY;
     Blatt b(c, p, reihe, spalte, pxX, pxY);
     const double U = p.umfang;
     const double Z = SchabloneZugabe;
@@ -329,19 +330,18 @@ void SchablonenBlatt(Canvas& c, const SchablonenPlan& p, int reihe, int spalte, 
               "Sonst ohne Skalierung drucken (\u201ETatsächliche Größe\u201C).");
 }
 
-bool SchabloneDrucken(DruckSeiten& seiten, double D, double alpha, const std::string& werte)
+bool SchabloneDrucken(DruckSeiten& seiten, const Papier& papier, double D, double alpha,
+                      const std::string& werte)
 {
     const SchablonenPlan p = SchablonePlanen(D, alpha, seiten.breiteMm(), seiten.hoeheMm());
     if (!p.druckbar())
         return false;
-    const double pxX = seiten.breitePixel() / seiten.breiteMm();
-    const double pxY = seiten.hoehePixel() / seiten.hoeheMm();
     const int reihen = static_cast<int>(p.reihen), spalten = static_cast<int>(p.spalten);
     for (int r = 0; r < reihen; ++r)
         for (int s = 0; s < spalten; ++s) {
             if ((r > 0 || s > 0) && !seiten.neueSeite())
                 return false;
-            SchablonenBlatt(seiten.canvas(), p, r, s, pxX, pxY, werte);
+            SchablonenBlatt(seiten.canvas(), papier, p, r, s, werte);
         }
     return true;
 }

@@ -59,11 +59,12 @@ double SchablonenHoehe(const SchablonenPlan& p, double x);
 // The sheet's label: "Blatt <row>/<column>" (both from 1).
 std::string SchablonenBlattName(int reihe, int spalte);
 
-// Sheet (reihe, spalte) on a canvas with the device's pixels per millimetre.
+// Sheet (reihe, spalte) on a canvas of that paper (its pixels per millimetre).
 // werte: the line of values in the header.
-void SchablonenBlatt(Canvas& c, const SchablonenPlan& p, int reihe, int spalte, double pixelProMmX,
-                     double pixelProMmY, const std::string& werte);
+void SchablonenBlatt(Canvas& c, const Papier& papier, const SchablonenPlan& p, int reihe, int spalte,
+                     const std::string& werte);
 
 // All sheets of the template as the pages of a print job, row by row, on the
-// device's printable area. False when the device failed or nothing is printable.
-bool SchabloneDrucken(DruckSeiten& seiten, double D, double alpha, const std::string& werte);
+// device's printable area and its paper. False when the device failed or nothing is printable.
+bool SchabloneDrucken(DruckSeiten& seiten, const Papier& papier, double D, double alpha,
+                      const std::string& werte);

@@ -77,9 +77,9 @@ std::optional<DruckPlan> KreisModul::Druck() const
     p.labelDruck = "Kreis";
     p.routine = "KreisDrucken";
     p.zeilen = {
-        {DruckRechts("Duchmesser D", 139, 30), s.NumEdit_Kreis_D},
-        {DruckRechts("Umfang", 145, 45), s.NumEdit_Kreis_Umfang},
-        {DruckRechts("Fläche A", 143, 60), s.NumEdit_Kreis_Flaeche},
+        {.zeile = {.label = "Duchmesser D", .labelX = 139, .oben = 30}, .feld = s.NumEdit_Kreis_D},
+        {.zeile = {.label = "Umfang", .labelX = 145, .oben = 45}, .feld = s.NumEdit_Kreis_Umfang},
+        {.zeile = {.label = "Fläche A", .labelX = 143, .oben = 60}, .feld = s.NumEdit_Kreis_Flaeche},
     };
     return p;
 }

@@ -103,9 +103,9 @@ std::optional<DruckPlan> KreisringModul::Druck() const
     p.labelDruck = "Kreisring";
     p.routine = "KreisringDrucken";
     p.zeilen = {
-        {DruckRechts("Außenduchmesser D", 135, 30), s.NumEdit_Kreis_D},
-        {DruckRechts("Innenduchmesser d", 135, 45), s.NumEdit_Kreis_Umfang},
-        {DruckRechts("Fläche", 145, 60), s.NumEdit_Kreis_Flaeche},
+        {.zeile = {.label = "Außenduchmesser D", .labelX = 135, .oben = 30}, .feld = s.NumEdit_Kreis_D},
+        {.zeile = {.label = "Innenduchmesser d", .labelX = 135, .oben = 45}, .feld = s.NumEdit_Kreis_Umfang},
+        {.zeile = {.label = "Fläche", .labelX = 145, .oben = 60}, .feld = s.NumEdit_Kreis_Flaeche},
     };
     return p;
 }

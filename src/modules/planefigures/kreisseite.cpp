@@ -34,6 +34,17 @@ QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
+
+// The page's messages.
+const char* const TextWertFalsch =
+    "ACHTUNG!\n\rEiner der eingegebenen Werte\n\rist falsch. Bitte neue Werte eingeben !";
+const char* const TextFlaecheZuKlein = "ACHTUNG!\n\rDie Fl\xc3\xa4"
+                                       "che ist zu klein.\n\rBitte einen neuen Wert eingeben !";
+const char* const TextUmfangZuKlein =
+    "ACHTUNG!\n\rDer Wert  ist zu klein.\n\rBitte einen neuen Wert eingeben !";
+const char* const TextKeinParallelogramm =
+    "ACHTUNG!\n\rMit den eingegebenen Werten\n\rkann kein Parallelogramm "
+    "berechnet werden.\n\rBitte neue Werte eingeben !";
 } // namespace
 
 KreisSeite::KreisSeite(TForm1& form) : QObject(nullptr), form_(form) {}
@@ -54,49 +65,65 @@ void KreisSeite::Anlegen()
     PaintBoxKreis->setGeometry(0, 8, 377, 329);
     PaintBoxKreis->OnPaint = [this](Canvas& c) { PaintBoxKreisPaint(c); };
 
-    // Frames first, so that labels and fields lie on top.
-    QFrame** rahmen[5] = {&BevelReck_A, &BevelKreis_D, &BevelKreis_Umfang, &BevelKreis_Flaeche, &BevelUmfang};
-    const char* rahmenNamen[5] = {"BevelReck_A", "BevelKreis_D", "BevelKreis_Umfang", "BevelKreis_Flaeche",
-                                  "BevelUmfang"};
-    for (int i = 0; i < 5; ++i) {
-        auto* b = new QFrame(seite_);
-        b->setObjectName(Text(rahmenNamen[i]));
-        b->setFrameShape(QFrame::Box);
-        b->setFrameShadow(QFrame::Sunken);
-        b->setGeometry(RahmenLinks, ZeileOben[i], RahmenBreite, RahmenHoehe);
-        *rahmen[i] = b;
-    }
-    // The rows in their order (the tab order); the modules re-write them from their own stored values.
-    auto zeile = [](TNumEdit** feld, const char* name, const char* labelName, const char* label, int labelX,
-                    int i, QLabel** lab) {
-        FeldZeile z;
-        z.feld = feld;
-        z.name = name;
-        z.labelName = labelName;
-        z.label = label;
-        z.labelX = labelX;
+    // Row i of the five: its frame, the label in it, the field below the label. The rows
+    // in their order (the tab order); the modules re-write them from their own stored values.
+    auto zeile = [](int i, FeldZeile z) {
         z.labelY = ZeileOben[i] + 1;
         z.x = FeldLinks;
         z.y = ZeileOben[i] + 16;
         z.w = FeldBreite;
         z.h = FeldHoehe;
-        z.labelZiel = lab;
+        z.rahmen.x = RahmenLinks;
+        z.rahmen.y = ZeileOben[i];
+        z.rahmen.w = RahmenBreite;
+        z.rahmen.h = RahmenHoehe;
         return z;
     };
-    zeilen_.Anlegen(
-        seite_,
-        {
-            zeile(&NumEditReck_a, "NumEditReck_a", "LabelReck_A", "Länge L", 465, 0, &LabelReck_A),
-            zeile(&NumEdit_Kreis_D, "NumEdit_Kreis_D", "LabelKreis_D", "Durchmesser D", 444, 1,
-                  &LabelKreis_D),
-            zeile(&NumEdit_Kreis_Umfang, "NumEdit_Kreis_Umfang", "LabelKreis_Umfang", "Umfang", 464, 2,
-                  &LabelKreis_Umfang),
-            zeile(&NumEdit_Kreis_Flaeche, "NumEdit_Kreis_Flaeche", "LabelKreis_Flaeche", "Fläche", 468, 3,
-                  &LabelKreis_Flaeche),
-            zeile(&NumEditUmfang, "NumEditUmfang", "LabelUmfang", "Umfang", 464, 4, &LabelUmfang),
-        },
-        ProgrammSchrift(QStringLiteral("MS Sans Serif"), 10, true));
-    NumEditUmfang->setEntertaste(false);
+    zeilen_.Anlegen(seite_,
+                    {
+                        zeile(0, {.feld = "NumEditReck_a",
+                                  .ziel = &NumEditReck_a,
+                                  .labelName = "LabelReck_A",
+                                  .label = "Länge L",
+                                  .labelZiel = &LabelReck_A,
+                                  .labelX = 465,
+                                  .rahmen = {.name = "BevelReck_A"},
+                                  .rahmenZiel = &BevelReck_A}),
+                        zeile(1, {.feld = "NumEdit_Kreis_D",
+                                  .ziel = &NumEdit_Kreis_D,
+                                  .labelName = "LabelKreis_D",
+                                  .label = "Durchmesser D",
+                                  .labelZiel = &LabelKreis_D,
+                                  .labelX = 444,
+                                  .rahmen = {.name = "BevelKreis_D"},
+                                  .rahmenZiel = &BevelKreis_D}),
+                        zeile(2, {.feld = "NumEdit_Kreis_Umfang",
+                                  .ziel = &NumEdit_Kreis_Umfang,
+                                  .labelName = "LabelKreis_Umfang",
+                                  .label = "Umfang",
+                                  .labelZiel = &LabelKreis_Umfang,
+                                  .labelX = 464,
+                                  .rahmen = {.name = "BevelKreis_Umfang"},
+                                  .rahmenZiel = &BevelKreis_Umfang}),
+                        zeile(3, {.feld = "NumEdit_Kreis_Flaeche",
+                                  .ziel = &NumEdit_Kreis_Flaeche,
+                                  .labelName = "LabelKreis_Flaeche",
+                                  .label = "Fläche",
+                                  .labelZiel = &LabelKreis_Flaeche,
+                                  .labelX = 468,
+                                  .rahmen = {.name = "BevelKreis_Flaeche"},
+                                  .rahmenZiel = &BevelKreis_Flaeche}),
+                        zeile(4, {.feld = "NumEditUmfang",
+                                  .ziel = &NumEditUmfang,
+                                  .labelName = "LabelUmfang",
+                                  .label = "Umfang",
+                                  .labelZiel = &LabelUmfang,
+                                  .labelX = 464,
+                                  .entertaste = false,
+                                  .rahmen = {.name = "BevelUmfang"},
+                                  .rahmenZiel = &BevelUmfang}),
+                    },
+                    ProgrammSchrift(QStringLiteral("MS Sans Serif"), 10, true));
 
     NumEditReck_a->OnExit = [this] { NumEditReck_aExit(); };
     NumEdit_Kreis_D->OnExit = [this] { NumEdit_Kreis_DExit(); };
@@ -325,5 +352,5 @@ void KreisSeite::KommastellenSetzen(int n)
 
 void KreisSeite::NeuSchreiben(TNumEdit* f, double gespeichert, const QString& maske)
 {
-    TForm1::FeldRunden(f, &gespeichert, maske);
+    FeldRunden(f, &gespeichert, maske);
 }

@@ -105,13 +105,15 @@ std::optional<DruckPlan> ViereckModul::Druck() const
     p.labelDruck = rechteck ? "Rechteck" : "Parallelogramm";
     p.routine = rechteck ? "RechteckDrucken" : "RauteDrucken";
     p.zeilen = {
-        {DruckRechts("Länge L", 144, 25), s.NumEditReck_a},
-        {rechteck ? DruckRechts("Breite b", 144, 40) : DruckRechts("Seitenlänge L1", 139, 40),
-         s.NumEdit_Kreis_D},
-        {rechteck ? DruckRechts("Eckenmaß e", 139, 55) : DruckRechts("Breite b", 144, 55),
-         s.NumEdit_Kreis_Umfang},
-        {DruckRechts("Fläche", 145, 70), s.NumEdit_Kreis_Flaeche},
-        {DruckRechts("Umfang", 145, 85), s.NumEditUmfang},
+        {.zeile = {.label = "Länge L", .labelX = 144, .oben = 25}, .feld = s.NumEditReck_a},
+        {.zeile = rechteck ? DruckZeile{.label = "Breite b", .labelX = 144, .oben = 40}
+                           : DruckZeile{.label = "Seitenlänge L1", .labelX = 139, .oben = 40},
+         .feld = s.NumEdit_Kreis_D},
+        {.zeile = rechteck ? DruckZeile{.label = "Eckenmaß e", .labelX = 139, .oben = 55}
+                           : DruckZeile{.label = "Breite b", .labelX = 144, .oben = 55},
+         .feld = s.NumEdit_Kreis_Umfang},
+        {.zeile = {.label = "Fläche", .labelX = 145, .oben = 70}, .feld = s.NumEdit_Kreis_Flaeche},
+        {.zeile = {.label = "Umfang", .labelX = 145, .oben = 85}, .feld = s.NumEditUmfang},
     };
     return p;
 }

@@ -86,13 +86,19 @@ std::optional<DruckPlan> VieleckSeite::Druck() const
                          "berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).";
     p.routine = "N_ECKDrucken";
     p.zeilen = {
-        {DruckRechts("Duchmesser D", 139, 10), Num_nDurchmesser},
-        {DruckRechts("d oder Schlüsselweite", 135, 25), Num_nInnkreis},
-        {DruckRechts("Winkel Alpha", 140, 40), Num_nAlpha},
-        {DruckRechts("Sehnenlänge S", 140, 55), Num_nSehne},
-        {DruckRechts("Fläche A", 143, 70), Num_nFlaeche},
-        {{"Winkel Chi", 115, 85, 110, 85, 147, 97, 115, 92}, Num_nChi},
-        {{"Anzahl der Ecken", 156, 85, 153, 85, 190, 97, 169, 92}, Num_nAnzahl},
+        {.zeile = {.label = "Duchmesser D", .labelX = 139, .oben = 10}, .feld = Num_nDurchmesser},
+        {.zeile = {.label = "d oder Schlüsselweite", .labelX = 135, .oben = 25}, .feld = Num_nInnkreis},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 40}, .feld = Num_nAlpha},
+        {.zeile = {.label = "Sehnenlänge S", .labelX = 140, .oben = 55}, .feld = Num_nSehne},
+        {.zeile = {.label = "Fläche A", .labelX = 143, .oben = 70}, .feld = Num_nFlaeche},
+        {.zeile = {.label = "Winkel Chi", .labelX = 115, .oben = 85, .breite = 37}, .feld = Num_nChi},
+        {.zeile = {.label = "Anzahl der Ecken",
+                   .labelX = 156,
+                   .oben = 85,
+                   .links = 153,
+                   .breite = 37,
+                   .wertEinzug = 16},
+         .feld = Num_nAnzahl},
     };
     p.liste = DruckListe::MitOption;
     p.memo = Memo1;
@@ -109,33 +115,91 @@ void VieleckSeite::seiteAnlegen()
     const QFont times = SeitenSchrift("Times New Roman", 13);
     const QFont timesFett = SeitenSchrift("Times New Roman", 13, true);
 
-    // Frames first, so they lie under their labels and fields.
-    for (int i = 0; i < 5; ++i) {
-        static const char* namen[] = {"Bevel1", "Bevel10", "Bevel8", "Bevel9", "Bevel11"};
-        Rahmen(s, namen[i], 398, 8 + 48 * i, 218, 41, false);
-    }
-    Rahmen(s, "Bevel5", 406, 248, 203, 41, true);
-    Rahmen(s, "Bevel4", 406, 296, 203, 41, true);
+    // The frames of the angle and the count, under their labels and fields.
+    Rahmen(s, {.name = "Bevel5", .x = 406, .y = 248, .w = 203, .h = 41, .erhaben = true});
+    Rahmen(s, {.name = "Bevel4", .x = 406, .y = 296, .w = 203, .h = 41, .erhaben = true});
 
     zeilen_.Anlegen(s,
                     {
-                        {&Num_nDurchmesser, "Num_nDurchmesser", "Label1", "Durchmesser D", 466, 8, 405, 24,
-                         205, 22, 23, 3, false, true, &zustand_.Eck_D},
-                        {&Num_nInnkreis, "Num_nInnkreis", "Label10", "d  oder Schlüsselweite", 450, 56, 405,
-                         72, 205, 22, 23, 3, false, true, &zustand_.Eck_d},
-                        {&Num_nAlpha, "Num_nAlpha", "Label8", "Winkel Alpha", 470, 104, 405, 120, 205, 22, 23,
-                         3, false, true, &zustand_.Eck_Alpha, true},
-                        {&Num_nSehne, "Num_nSehne", "Label9", "Sehnenlänge S", 468, 152, 405, 168, 205, 22,
-                         23, 3, false, true, &zustand_.Eck_Sehne, true},
-                        {&Num_nFlaeche, "Num_nFlaeche", "Label11", "Fläche A", 483, 200, 405, 216, 205, 22,
-                         23, 3, false, true, &zustand_.Eck_Flaeche, true},
+                        {.feld = "Num_nDurchmesser",
+                         .ziel = &Num_nDurchmesser,
+                         .labelName = "Label1",
+                         .label = "Durchmesser D",
+                         .labelX = 466,
+                         .labelY = 8,
+                         .x = 405,
+                         .y = 24,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Eck_D,
+                         .rahmen = {.name = "Bevel1", .x = 398, .y = 8, .w = 218, .h = 41}},
+                        {.feld = "Num_nInnkreis",
+                         .ziel = &Num_nInnkreis,
+                         .labelName = "Label10",
+                         .label = "d  oder Schlüsselweite",
+                         .labelX = 450,
+                         .labelY = 56,
+                         .x = 405,
+                         .y = 72,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Eck_d,
+                         .rahmen = {.name = "Bevel10", .x = 398, .y = 56, .w = 218, .h = 41}},
+                        {.feld = "Num_nAlpha",
+                         .ziel = &Num_nAlpha,
+                         .labelName = "Label8",
+                         .label = "Winkel Alpha",
+                         .labelX = 470,
+                         .labelY = 104,
+                         .x = 405,
+                         .y = 120,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Eck_Alpha,
+                         .ergebnis = true,
+                         .rahmen = {.name = "Bevel8", .x = 398, .y = 104, .w = 218, .h = 41}},
+                        {.feld = "Num_nSehne",
+                         .ziel = &Num_nSehne,
+                         .labelName = "Label9",
+                         .label = "Sehnenlänge S",
+                         .labelX = 468,
+                         .labelY = 152,
+                         .x = 405,
+                         .y = 168,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Eck_Sehne,
+                         .ergebnis = true,
+                         .rahmen = {.name = "Bevel9", .x = 398, .y = 152, .w = 218, .h = 41}},
+                        {.feld = "Num_nFlaeche",
+                         .ziel = &Num_nFlaeche,
+                         .labelName = "Label11",
+                         .label = "Fläche A",
+                         .labelX = 483,
+                         .labelY = 200,
+                         .x = 405,
+                         .y = 216,
+                         .w = 205,
+                         .h = 22,
+                         .gespeichert = &zustand_.Eck_Flaeche,
+                         .ergebnis = true,
+                         .rahmen = {.name = "Bevel11", .x = 398, .y = 200, .w = 218, .h = 41}},
                     },
                     feldSchrift);
     Num_nDurchmesser->OnExit = [this] { Check_nBerechnen(); };
     Num_nInnkreis->OnExit = [this] { Check_nBerechnen(); };
 
     // The angle of the first corner.
-    Num_nChi = Feld(s, "Num_nChi", 504, 255, 85, 26, 8, 2, true, true, timesFett);
+    Num_nChi = Feld(s,
+                    {.feld = "Num_nChi",
+                     .x = 504,
+                     .y = 255,
+                     .w = 85,
+                     .h = 26,
+                     .maxLaenge = 8,
+                     .stellen = 2,
+                     .minus = true},
+                    timesFett);
     Num_nChi->setTextMargins(0, 0, 20, 0);
     Zweizeilig(s, "Label5", "Winkel Chi von -90 bis 90", 416, 253, 81, 31, times, Num_nChi);
     SpinButton_nChi = Drehknopf(s, "SpinButton_nChi", 569, 256, QStringLiteral("Winkel Chi ändern"));
@@ -146,7 +210,16 @@ void VieleckSeite::seiteAnlegen()
     SpinButton_nChi->TastenVon(Num_nChi); // Up and Down in the field step it
 
     // The count of corners.
-    Num_nAnzahl = Feld(s, "Num_nAnzahl", 520, 303, 61, 26, 3, 0, false, false, timesFett);
+    Num_nAnzahl = Feld(s,
+                       {.feld = "Num_nAnzahl",
+                        .x = 520,
+                        .y = 303,
+                        .w = 61,
+                        .h = 26,
+                        .maxLaenge = 3,
+                        .stellen = 0,
+                        .entertaste = false},
+                       timesFett);
     Num_nAnzahl->setTextMargins(0, 0, 20, 0);
     LabelAnzahl_N =
         Zweizeilig(s, "LabelAnzahl_N", "Anzahl der Ecken von 3 bis 99", 416, 301, 93, 31, times, Num_nAnzahl);
@@ -178,11 +251,17 @@ void VieleckSeite::seiteAnlegen()
     PaintBox_nKoordi->OnPaint = [](Canvas& c) { ::Paint_nKoordinaten(c, 377, 329); };
     QWidget* koordi = buch_->SkizzenSeite;
     // The centre fields' frames lie over the sketch, under their labels and fields.
-    Rahmen(koordi, "Bevel12", 16, 288, 145, 41, false)->raise();
-    Rahmen(koordi, "Bevel13", 200, 288, 145, 41, false)->raise();
-    NumEdit_nXmitte = Feld(koordi, "NumEdit_nXmitte", 24, 304, 129, 22, 20, 3, true, true, timesFett);
+    Rahmen(koordi, {.name = "Bevel12", .x = 16, .y = 288, .w = 145, .h = 41})->raise();
+    Rahmen(koordi, {.name = "Bevel13", .x = 200, .y = 288, .w = 145, .h = 41})->raise();
+    NumEdit_nXmitte = Feld(
+        koordi,
+        {.feld = "NumEdit_nXmitte", .x = 24, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},
+        timesFett);
     Beschriftung(koordi, "Label12", "Mittlpunkt X-Achse", 34, 284, NumEdit_nXmitte);
-    NumEdit_nYmitte = Feld(koordi, "NumEdit_nYmitte", 208, 304, 129, 22, 20, 3, true, true, timesFett);
+    NumEdit_nYmitte = Feld(
+        koordi,
+        {.feld = "NumEdit_nYmitte", .x = 208, .y = 304, .w = 129, .h = 22, .maxLaenge = 20, .minus = true},
+        timesFett);
     Beschriftung(koordi, "Label13", "Mittlpunkt Y-Achse", 219, 284, NumEdit_nYmitte);
 }
 
@@ -457,7 +536,7 @@ void VieleckSeite::RundungAnwenden(const QString& maske, int n, bool)
     Num_nChi->setKommastellen(n < 8 ? n : 4);
 
     zeilen_.NeuSchreiben(maske);
-    TForm1::FeldRunden(Num_nChi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
-    TForm1::FeldRunden(NumEdit_nXmitte, nullptr, maske);
-    TForm1::FeldRunden(NumEdit_nYmitte, nullptr, maske);
+    FeldRunden(Num_nChi, nullptr, n < 8 ? maske : QStringLiteral("0.0000"));
+    FeldRunden(NumEdit_nXmitte, nullptr, maske);
+    FeldRunden(NumEdit_nYmitte, nullptr, maske);
 }

@@ -58,45 +58,71 @@ void KreisabschnittSeite::seiteAnlegen()
     PaintBox_Kreisabschnitt->setAccessibleName(QStringLiteral("Skizze des Kreisabschnitts"));
     PaintBox_Kreisabschnitt->OnPaint = [this](Canvas& c) { PaintBox_KreisabschnittPaint(c); };
 
-    // Frames first, so that labels and fields lie on top.
-    QFrame** rahmen[5] = {&Bevel31, &Bevel32, &Bevel33, &Bevel34, &Bevel35};
-    const char* rahmenNamen[5] = {"Bevel31", "Bevel32", "Bevel33", "Bevel34", "Bevel35"};
-    for (int i = 0; i < 5; ++i)
-        *rahmen[i] = Rahmen(s, rahmenNamen[i], S(376), S(ZeileOben[i]), 218, 43, false);
-
-    auto zeile = [&S](TNumEdit** feld, const char* name, const char* labelName, const char* label, int labelX,
-                      int i, QLabel** lab) {
-        FeldZeile z;
-        z.feld = feld;
-        z.name = name;
-        z.labelName = labelName;
-        z.label = label;
-        z.labelX = S(labelX);
+    // Row i of the five: its frame, the label in it, the field below the label.
+    auto zeile = [&S](int i, FeldZeile z) {
+        z.labelX = S(z.labelX);
         z.labelY = S(ZeileOben[i]);
         z.x = S(383);
         z.y = S(ZeileOben[i] + 18);
         z.w = 205;
         z.h = 22;
-        z.labelZiel = lab;
+        z.rahmen.x = S(376);
+        z.rahmen.y = S(ZeileOben[i]);
+        z.rahmen.w = 218;
+        z.rahmen.h = 43;
         return z;
     };
-    zeilen_.Anlegen(
-        s,
-        {
-            zeile(&NumEditKA_Radius, "NumEditKA_Radius", "Label20", "Radius r", 460, 0, &Label20),
-            zeile(&NumEditKR_Alpha, "NumEditKR_Alpha", "Label19", "Winkel Alpha", 446, 1, &Label19),
-            zeile(&NumEditKR_Sehne, "NumEditKR_Sehne", "Label18", "Sehnenlänge s", 440, 2, &Label18),
-            zeile(&NumEditKR_Bogen, "NumEditKR_Bogen", "Label17", "Bogenmaß b", 446, 3, &Label17),
-            zeile(&NumEditKR_Hoehe, "NumEditKR_Hoehe", "Label16", "Höhe h", 464, 4, &Label16),
-        },
-        SeitenSchrift("MS Sans Serif", 13, true));
+    zeilen_.Anlegen(s,
+                    {
+                        zeile(0, {.feld = "NumEditKA_Radius",
+                                  .ziel = &NumEditKA_Radius,
+                                  .labelName = "Label20",
+                                  .label = "Radius r",
+                                  .labelZiel = &Label20,
+                                  .labelX = 460,
+                                  .rahmen = {.name = "Bevel31"},
+                                  .rahmenZiel = &Bevel31}),
+                        zeile(1, {.feld = "NumEditKR_Alpha",
+                                  .ziel = &NumEditKR_Alpha,
+                                  .labelName = "Label19",
+                                  .label = "Winkel Alpha",
+                                  .labelZiel = &Label19,
+                                  .labelX = 446,
+                                  .rahmen = {.name = "Bevel32"},
+                                  .rahmenZiel = &Bevel32}),
+                        zeile(2, {.feld = "NumEditKR_Sehne",
+                                  .ziel = &NumEditKR_Sehne,
+                                  .labelName = "Label18",
+                                  .label = "Sehnenlänge s",
+                                  .labelZiel = &Label18,
+                                  .labelX = 440,
+                                  .rahmen = {.name = "Bevel33"},
+                                  .rahmenZiel = &Bevel33}),
+                        zeile(3, {.feld = "NumEditKR_Bogen",
+                                  .ziel = &NumEditKR_Bogen,
+                                  .labelName = "Label17",
+                                  .label = "Bogenmaß b",
+                                  .labelZiel = &Label17,
+                                  .labelX = 446,
+                                  .rahmen = {.name = "Bevel34"},
+                                  .rahmenZiel = &Bevel34}),
+                        // h has no Enter of its own: Enter (and every refused key) wraps the focus.
+                        zeile(4, {.feld = "NumEditKR_Hoehe",
+                                  .ziel = &NumEditKR_Hoehe,
+                                  .labelName = "Label16",
+                                  .label = "Höhe h",
+                                  .labelZiel = &Label16,
+                                  .labelX = 464,
+                                  .entertaste = false,
+                                  .rahmen = {.name = "Bevel35"},
+                                  .rahmenZiel = &Bevel35}),
+                    },
+                    SeitenSchrift("MS Sans Serif", 13, true));
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 13);
     for (QLabel* l : {Label20, Label19, Label18, Label17, Label16}) {
         l->setFont(labelSchrift);
         l->adjustSize();
     }
-    // h has no Enter of its own: Enter (and every refused key) wraps the focus.
-    NumEditKR_Hoehe->setEntertaste(false);
 
     TNumEdit* felder[5] = {NumEditKA_Radius, NumEditKR_Alpha, NumEditKR_Sehne, NumEditKR_Bogen,
                            NumEditKR_Hoehe};
@@ -130,13 +156,13 @@ void KreisabschnittSeite::flaechenseiteAnlegen(QWidget& seite)
         Zeichne_doppeltKAbschnitt(c, pb->width(), pb->height());
     };
 
-    f.Bevel31 = Rahmen(s, "Bevel31", 255, 72, 218, 43, false);
-    f.Bevel1 = Rahmen(s, "Bevel1", 255, 232, 218, 43, false);
+    f.Bevel31 = Rahmen(s, {.name = "Bevel31", .x = 255, .y = 72, .w = 218, .h = 43});
+    f.Bevel1 = Rahmen(s, {.name = "Bevel1", .x = 255, .y = 232, .w = 218, .h = 43});
 
     const QFont feldSchrift = SeitenSchrift("MS Sans Serif", 13, true);
     const QFont labelSchrift = SeitenSchrift("MS Sans Serif", 13);
     auto ergebnis = [&](const char* name, int y) {
-        TNumEdit* feld = Feld(s, name, 262, y, 205, 22, 23, 3, false, true, feldSchrift);
+        TNumEdit* feld = Feld(s, {.feld = name, .x = 262, .y = y, .w = 205, .h = 22}, feldSchrift);
         feld->setReadOnly(true);
         form2->ExtraFeldAnmelden(feld);
         return feld;
@@ -314,7 +340,7 @@ void KreisabschnittSeite::RundungAnwenden(const QString& maske, int n, bool akti
     for (std::size_t i = 0; i < 5; ++i) {
         // A value too large for a double is re-written from its own text.
         const double* gespeichert = std::isfinite(*werte[i]) ? werte[i] : nullptr;
-        TForm1::FeldRunden(zeilen_.Felder()[i], gespeichert, maske);
+        FeldRunden(zeilen_.Felder()[i], gespeichert, maske);
     }
 }
 
@@ -326,11 +352,11 @@ std::optional<DruckPlan> KreisabschnittSeite::Druck() const
     p.labelDruck = "Kreisabschnitt";
     p.routine = "KreisabschnittDrucken";
     p.zeilen = {
-        {DruckRechts("Radius r", 144, 25), NumEditKA_Radius},
-        {DruckRechts("Winkel Alpha", 140, 40), NumEditKR_Alpha},
-        {DruckRechts("Sehnenlänge s", 139, 55), NumEditKR_Sehne},
-        {DruckRechts("Bogenmaß b", 141, 70), NumEditKR_Bogen},
-        {DruckRechts("Höhe h", 141, 85), NumEditKR_Hoehe},
+        {.zeile = {.label = "Radius r", .labelX = 144, .oben = 25}, .feld = NumEditKA_Radius},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 40}, .feld = NumEditKR_Alpha},
+        {.zeile = {.label = "Sehnenlänge s", .labelX = 139, .oben = 55}, .feld = NumEditKR_Sehne},
+        {.zeile = {.label = "Bogenmaß b", .labelX = 141, .oben = 70}, .feld = NumEditKR_Bogen},
+        {.zeile = {.label = "Höhe h", .labelX = 141, .oben = 85}, .feld = NumEditKR_Hoehe},
     };
     return p;
 }

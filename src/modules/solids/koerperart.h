@@ -12,30 +12,30 @@ struct KoerperZeile {
 };
 
 struct KoerperDruckZeile {
-    const char* label; // UTF-8
-    int x, oben;       // the label's position and the box's top, mm
-    int feld;          // the field (1 to 6) whose text is printed
+    const char* label = nullptr; // UTF-8; nullptr: no row
+    int labelX = 0, oben = 0;    // the label's left and the box's top, mm
+    int feld = 0;                // the field (1 to 6) whose text is printed
 };
 
+// One solid, written with its members' names.
 struct KoerperArt {
-    int modus;
-    const char* titel;
-    int neuOben; // top of "&NEU", times Skalierung
-    KoerperZeile zeilen[6];
-    KoerperZeile extras[2];
-    KoerperPruefen pruefen;
-    KoerperFigur figur;
+    int modus = 0;
+    const char* titel = "";
+    int neuOben = 0; // top of "&NEU", times Skalierung
+    KoerperZeile zeilen[6] = {};
+    KoerperZeile extras[2] = {};
+    KoerperPruefen pruefen = nullptr;
+    KoerperFigur figur = nullptr;
     // The reset after a try from field 2 puts the focus on field 3 (hollow cylinder).
     bool neuVonFeld2NachFeld3 = false;
 
     // The print dialog and the page.
-    const char* labelDruck;
-    const char* routine;
-    const char* option;     // nullptr: no option
-    const char* erklaerung; // LabelDruck2 with the option
-    KoerperDruckZeile druck[6];
-    int druckZeilen;
-    int extra2LabelX; // the second extra row's label on paper
+    const char* labelDruck = "";
+    const char* routine = "";
+    const char* option = nullptr;     // nullptr: no option
+    const char* erklaerung = nullptr; // LabelDruck2 with the option
+    KoerperDruckZeile druck[6] = {};  // the rows on the right, top to bottom
+    int extra2LabelX = 0;             // the second extra row's label on paper
 
     bool ErsteZeile() const { return zeilen[0].label != nullptr; }
     bool Sichtbar(int feld) const { return zeilen[feld - 1].label != nullptr; }

@@ -66,9 +66,9 @@ enum class Loesung { Fertig, Offen, Abgebrochen };
 // One row of a decision table: the quantities it needs, the checker's test
 // (nullptr: none) and the solver's computation (nullptr: the row is always rejected).
 template <class G> struct Reihe {
-    unsigned gegeben;
-    std::optional<Absage> (*pruefen)(const G&);
-    Loesung (*loesen)(G&, const KoerperFrage&);
+    unsigned gegeben = 0;
+    std::optional<Absage> (*pruefen)(const G&) = nullptr;
+    Loesung (*loesen)(G&, const KoerperFrage&) = nullptr;
 };
 
 // The checker and its solver over one table: the first row whose quantities
@@ -168,51 +168,61 @@ std::optional<Absage> Diagonale(LD x, LD y, LD D)
 }
 
 const Reihe<Prisma> Tabelle[] = {
-    {a | b | h, nullptr,
-     [](Prisma& p, const KoerperFrage&) {
-         DFolgt(p);
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | b | D, [](const Prisma& p) { return Diagonale(p.a, p.b, p.D); },
-     [](Prisma& p, const KoerperFrage&) {
-         p.h = S(Wurzel(LD(p.D) * p.D - LD(p.a) * p.a - LD(p.b) * p.b));
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | b | V, nullptr,
-     [](Prisma& p, const KoerperFrage&) {
-         p.h = S(Teile(p.V, LD(p.b) * p.a));
-         DFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {b | h | D, [](const Prisma& p) { return Diagonale(p.h, p.b, p.D); },
-     [](Prisma& p, const KoerperFrage&) {
-         p.a = S(Wurzel(LD(p.D) * p.D - LD(p.h) * p.h - LD(p.b) * p.b));
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {b | h | V, nullptr,
-     [](Prisma& p, const KoerperFrage&) {
-         p.a = S(Teile(p.V, LD(p.b) * p.h));
-         DFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {b | D | V, Eindeutig, nullptr},
-    {a | h | D, [](const Prisma& p) { return Diagonale(p.h, p.a, p.D); },
-     [](Prisma& p, const KoerperFrage&) {
-         p.b = S(Wurzel(LD(p.D) * p.D - LD(p.h) * p.h - LD(p.a) * p.a));
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | h | V, nullptr,
-     [](Prisma& p, const KoerperFrage&) {
-         p.b = S(Teile(p.V, LD(p.a) * p.h));
-         DFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | D | V, Eindeutig, nullptr},
-    {h | D | V, Eindeutig, nullptr},
+    {.gegeben = a | b | h,
+     .loesen =
+         [](Prisma& p, const KoerperFrage&) {
+             DFolgt(p);
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | b | D,
+     .pruefen = [](const Prisma& p) { return Diagonale(p.a, p.b, p.D); },
+     .loesen =
+         [](Prisma& p, const KoerperFrage&) {
+             p.h = S(Wurzel(LD(p.D) * p.D - LD(p.a) * p.a - LD(p.b) * p.b));
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | b | V,
+     .loesen =
+         [](Prisma& p, const KoerperFrage&) {
+             p.h = S(Teile(p.V, LD(p.b) * p.a));
+             DFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = b | h | D,
+     .pruefen = [](const Prisma& p) { return Diagonale(p.h, p.b, p.D); },
+     .loesen =
+         [](Prisma& p, const KoerperFrage&) {
+             p.a = S(Wurzel(LD(p.D) * p.D - LD(p.h) * p.h - LD(p.b) * p.b));
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = b | h | V,
+     .loesen =
+         [](Prisma& p, const KoerperFrage&) {
+             p.a = S(Teile(p.V, LD(p.b) * p.h));
+             DFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = b | D | V, .pruefen = Eindeutig},
+    {.gegeben = a | h | D,
+     .pruefen = [](const Prisma& p) { return Diagonale(p.h, p.a, p.D); },
+     .loesen =
+         [](Prisma& p, const KoerperFrage&) {
+             p.b = S(Wurzel(LD(p.D) * p.D - LD(p.h) * p.h - LD(p.a) * p.a));
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | h | V,
+     .loesen =
+         [](Prisma& p, const KoerperFrage&) {
+             p.b = S(Teile(p.V, LD(p.a) * p.h));
+             DFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | D | V, .pruefen = Eindeutig},
+    {.gegeben = h | D | V, .pruefen = Eindeutig},
 };
 
 void Extras(const Prisma& p, KoerperZustand& z)
@@ -244,41 +254,46 @@ void DAusA(Zylinder& z)
 }
 
 const Reihe<Zylinder> Tabelle[] = {
-    {D | h, nullptr,
-     [](Zylinder& z, const KoerperFrage&) {
-         AAusD(z);
-         z.V = S(LD(z.A) * z.h);
-         return Loesung::Fertig;
-     }},
-    {D | A,
-     [](const Zylinder&) {
-         return std::optional<Absage>(Absage{TextKeinZylinder, KoerperFolge::Neu});
-     },
-     nullptr},
-    {D | V, nullptr,
-     [](Zylinder& z, const KoerperFrage&) {
-         AAusD(z);
-         z.h = S(Teile(z.V, z.A));
-         return Loesung::Fertig;
-     }},
-    {h | A, nullptr,
-     [](Zylinder& z, const KoerperFrage&) {
-         DAusA(z);
-         z.V = S(LD(z.A) * z.h);
-         return Loesung::Fertig;
-     }},
-    {h | V, nullptr,
-     [](Zylinder& z, const KoerperFrage&) {
-         z.A = S(Teile(z.V, z.h));
-         z.D = S(Wurzel(Teile(4 * Teile(z.V, z.h), pi)));
-         return Loesung::Fertig;
-     }},
-    {A | V, nullptr,
-     [](Zylinder& z, const KoerperFrage&) {
-         DAusA(z);
-         z.h = S(Teile(z.V, z.A));
-         return Loesung::Fertig;
-     }},
+    {.gegeben = D | h,
+     .loesen =
+         [](Zylinder& z, const KoerperFrage&) {
+             AAusD(z);
+             z.V = S(LD(z.A) * z.h);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = D | A,
+     .pruefen =
+         [](const Zylinder&) {
+             return std::optional<Absage>(Absage{TextKeinZylinder, KoerperFolge::Neu});
+         }},
+    {.gegeben = D | V,
+     .loesen =
+         [](Zylinder& z, const KoerperFrage&) {
+             AAusD(z);
+             z.h = S(Teile(z.V, z.A));
+             return Loesung::Fertig;
+         }},
+    {.gegeben = h | A,
+     .loesen =
+         [](Zylinder& z, const KoerperFrage&) {
+             DAusA(z);
+             z.V = S(LD(z.A) * z.h);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = h | V,
+     .loesen =
+         [](Zylinder& z, const KoerperFrage&) {
+             z.A = S(Teile(z.V, z.h));
+             z.D = S(Wurzel(Teile(4 * Teile(z.V, z.h), pi)));
+             return Loesung::Fertig;
+         }},
+    {.gegeben = A | V,
+     .loesen =
+         [](Zylinder& z, const KoerperFrage&) {
+             DAusA(z);
+             z.h = S(Teile(z.V, z.A));
+             return Loesung::Fertig;
+         }},
 };
 
 void Extras(const Zylinder& z, KoerperZustand& k)
@@ -314,31 +329,38 @@ std::optional<Absage> Vergleich(LD voll, LD V, bool aussen)
 }
 
 const Reihe<Hohlzylinder> Tabelle[] = {
-    {D | d,
-     [](const Hohlzylinder& z) {
-         if (z.d >= z.D)
-             return std::optional<Absage>(Absage{TextInnenZuGross, KoerperFolge::InnenZuGross, FeldInnen});
-         return Keine();
-     },
-     [](Hohlzylinder& z, const KoerperFrage&) {
-         if (z.h > 0)
-             z.V = S((pi * z.h / 4) * (LD(z.D) * z.D - LD(z.d) * z.d));
-         else if (z.V > 0)
-             z.h = S(Teile(4 * LD(z.V), (LD(z.D) * z.D - LD(z.d) * z.d) * pi));
-         else
-             return Loesung::Offen;
-         return Loesung::Fertig;
-     }},
-    {D | h | V, [](const Hohlzylinder& z) { return Vergleich(pi * z.D * z.D / 4 * z.h, z.V, true); },
-     [](Hohlzylinder& z, const KoerperFrage&) {
-         z.d = S(Wurzel(LD(z.D) * z.D - Teile(4 * LD(z.V), pi * z.h)));
-         return Loesung::Fertig;
-     }},
-    {d | h | V, [](const Hohlzylinder& z) { return Vergleich(pi * z.d * z.d / 4 * z.h, z.V, false); },
-     [](Hohlzylinder& z, const KoerperFrage&) {
-         z.D = S(Wurzel(Teile(4 * LD(z.V), pi * z.h) + LD(z.d) * z.d));
-         return Loesung::Fertig;
-     }},
+    {.gegeben = D | d,
+     .pruefen =
+         [](const Hohlzylinder& z) {
+             if (z.d >= z.D)
+                 return std::optional<Absage>(
+                     Absage{TextInnenZuGross, KoerperFolge::InnenZuGross, FeldInnen});
+             return Keine();
+         },
+     .loesen =
+         [](Hohlzylinder& z, const KoerperFrage&) {
+             if (z.h > 0)
+                 z.V = S((pi * z.h / 4) * (LD(z.D) * z.D - LD(z.d) * z.d));
+             else if (z.V > 0)
+                 z.h = S(Teile(4 * LD(z.V), (LD(z.D) * z.D - LD(z.d) * z.d) * pi));
+             else
+                 return Loesung::Offen;
+             return Loesung::Fertig;
+         }},
+    {.gegeben = D | h | V,
+     .pruefen = [](const Hohlzylinder& z) { return Vergleich(pi * z.D * z.D / 4 * z.h, z.V, true); },
+     .loesen =
+         [](Hohlzylinder& z, const KoerperFrage&) {
+             z.d = S(Wurzel(LD(z.D) * z.D - Teile(4 * LD(z.V), pi * z.h)));
+             return Loesung::Fertig;
+         }},
+    {.gegeben = d | h | V,
+     .pruefen = [](const Hohlzylinder& z) { return Vergleich(pi * z.d * z.d / 4 * z.h, z.V, false); },
+     .loesen =
+         [](Hohlzylinder& z, const KoerperFrage&) {
+             z.D = S(Wurzel(Teile(4 * LD(z.V), pi * z.h) + LD(z.d) * z.d));
+             return Loesung::Fertig;
+         }},
 };
 } // namespace hohlzylinder
 
@@ -408,109 +430,125 @@ Loesung Grundflaeche(Pyramide& p, const KoerperFrage& frage)
 }
 
 const Reihe<Pyramide> Tabelle[] = {
-    {a | b | h, nullptr,
-     [](Pyramide& p, const KoerperFrage&) {
-         sFolgt(p);
-         AFolgt(p);
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | b | s,
-     [](const Pyramide& p) {
-         if (Wurzel(LD(p.a) * p.a + LD(p.b) * p.b) / 2 >= p.s)
-             return std::optional<Absage>(Absage{TextSeitenkante, KoerperFolge::Neu});
-         return Keine();
-     },
-     [](Pyramide& p, const KoerperFrage&) {
-         hAusS(p);
-         AFolgt(p);
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | b | A, Uneindeutig, nullptr},
-    {a | b | V, nullptr,
-     [](Pyramide& p, const KoerperFrage&) {
-         p.A = S(LD(p.a) * p.b);
-         p.h = S(Teile(3 * LD(p.V), p.A));
-         sFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | h | s,
-     [](const Pyramide& p) {
-         if (LD(p.a) * p.a + 4 * LD(p.h) * p.h >= 4 * LD(p.s) * p.s)
-             return Uneindeutig(p);
-         return Keine();
-     },
-     [](Pyramide& p, const KoerperFrage&) {
-         p.b = S(Wurzel(4 * LD(p.s) * p.s - LD(p.a) * p.a - 4 * LD(p.h) * p.h));
-         AFolgt(p);
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {h | A, nullptr, Grundflaeche},
-    {a | h | V, nullptr,
-     [](Pyramide& p, const KoerperFrage&) {
-         p.b = S(Teile(3 * LD(p.V), LD(p.a) * p.h));
-         sFolgt(p);
-         AFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | s | A, [](const Pyramide& p) { return SeiteS(p.a, p.s); },
-     [](Pyramide& p, const KoerperFrage&) {
-         p.b = S(Teile(p.A, p.a));
-         hAusS(p);
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {a | s | V, Uneindeutig, nullptr},
-    {a | A | V, nullptr,
-     [](Pyramide& p, const KoerperFrage&) {
-         p.b = S(Teile(p.A, p.a));
-         p.h = S(Teile(3 * LD(p.V), LD(p.a) * p.b));
-         sFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {b | h | s,
-     [](const Pyramide& p) {
-         // Only s against h: a base too wide for s fails in the root below.
-         if (p.s <= p.h)
-             return Uneindeutig(p);
-         return Keine();
-     },
-     [](Pyramide& p, const KoerperFrage&) {
-         p.a = S(Wurzel(4 * LD(p.s) * p.s - LD(p.b) * p.b - 4 * LD(p.h) * p.h));
-         AFolgt(p);
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {b | h | V, nullptr,
-     [](Pyramide& p, const KoerperFrage&) {
-         p.a = S(Teile(3 * LD(p.V), LD(p.b) * p.h));
-         sFolgt(p);
-         AFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {b | s | A, [](const Pyramide& p) { return SeiteS(p.b, p.s); },
-     [](Pyramide& p, const KoerperFrage&) {
-         p.a = S(Teile(p.A, p.b));
-         hAusS(p);
-         VFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {b | s | V, Uneindeutig, nullptr},
-    {b | A | V, nullptr,
-     [](Pyramide& p, const KoerperFrage&) {
-         p.a = S(Teile(p.A, p.b));
-         p.h = S(Teile(3 * LD(p.V), LD(p.a) * p.b));
-         sFolgt(p);
-         return Loesung::Fertig;
-     }},
-    {h | s | V, Uneindeutig, nullptr},
-    {s | A | V,
-     [](const Pyramide&) {
-         return std::optional<Absage>(Absage{TextSeitenUnbestimmt, KoerperFolge::Neu});
-     },
-     nullptr},
+    {.gegeben = a | b | h,
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             sFolgt(p);
+             AFolgt(p);
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | b | s,
+     .pruefen =
+         [](const Pyramide& p) {
+             if (Wurzel(LD(p.a) * p.a + LD(p.b) * p.b) / 2 >= p.s)
+                 return std::optional<Absage>(Absage{TextSeitenkante, KoerperFolge::Neu});
+             return Keine();
+         },
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             hAusS(p);
+             AFolgt(p);
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | b | A, .pruefen = Uneindeutig},
+    {.gegeben = a | b | V,
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.A = S(LD(p.a) * p.b);
+             p.h = S(Teile(3 * LD(p.V), p.A));
+             sFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | h | s,
+     .pruefen =
+         [](const Pyramide& p) {
+             if (LD(p.a) * p.a + 4 * LD(p.h) * p.h >= 4 * LD(p.s) * p.s)
+                 return Uneindeutig(p);
+             return Keine();
+         },
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.b = S(Wurzel(4 * LD(p.s) * p.s - LD(p.a) * p.a - 4 * LD(p.h) * p.h));
+             AFolgt(p);
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = h | A, .loesen = Grundflaeche},
+    {.gegeben = a | h | V,
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.b = S(Teile(3 * LD(p.V), LD(p.a) * p.h));
+             sFolgt(p);
+             AFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | s | A,
+     .pruefen = [](const Pyramide& p) { return SeiteS(p.a, p.s); },
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.b = S(Teile(p.A, p.a));
+             hAusS(p);
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = a | s | V, .pruefen = Uneindeutig},
+    {.gegeben = a | A | V,
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.b = S(Teile(p.A, p.a));
+             p.h = S(Teile(3 * LD(p.V), LD(p.a) * p.b));
+             sFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = b | h | s,
+     .pruefen =
+         [](const Pyramide& p) {
+             // Only s against h: a base too wide for s fails in the root below.
+             if (p.s <= p.h)
+                 return Uneindeutig(p);
+             return Keine();
+         },
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.a = S(Wurzel(4 * LD(p.s) * p.s - LD(p.b) * p.b - 4 * LD(p.h) * p.h));
+             AFolgt(p);
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = b | h | V,
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.a = S(Teile(3 * LD(p.V), LD(p.b) * p.h));
+             sFolgt(p);
+             AFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = b | s | A,
+     .pruefen = [](const Pyramide& p) { return SeiteS(p.b, p.s); },
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.a = S(Teile(p.A, p.b));
+             hAusS(p);
+             VFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = b | s | V, .pruefen = Uneindeutig},
+    {.gegeben = b | A | V,
+     .loesen =
+         [](Pyramide& p, const KoerperFrage&) {
+             p.a = S(Teile(p.A, p.b));
+             p.h = S(Teile(3 * LD(p.V), LD(p.a) * p.b));
+             sFolgt(p);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = h | s | V, .pruefen = Uneindeutig},
+    {.gegeben = s | A | V,
+     .pruefen =
+         [](const Pyramide&) {
+             return std::optional<Absage>(Absage{TextSeitenUnbestimmt, KoerperFolge::Neu});
+         }},
 };
 
 void Extras(const Pyramide& p, KoerperZustand& z)
@@ -564,79 +602,90 @@ std::optional<Absage> Abgelehnt(const char* text)
 }
 
 const Reihe<Kegel> Tabelle[] = {
-    {D | h, nullptr,
-     [](Kegel& k, const KoerperFrage&) {
-         sFolgt(k);
-         AFolgt(k);
-         VFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {D | s,
-     [](const Kegel& k) {
-         if (LD(k.D) / 2 >= k.s)
-             return std::optional<Absage>(Absage{TextSeitenkante, KoerperFolge::SLeeren, FeldS});
-         return Keine();
-     },
-     [](Kegel& k, const KoerperFrage&) {
-         hAusS(k);
-         AFolgt(k);
-         VFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {D | A, [](const Kegel&) { return Abgelehnt(TextKegelDA); }, nullptr},
-    {D | V, nullptr,
-     [](Kegel& k, const KoerperFrage&) {
-         AFolgt(k);
-         k.h = S(Teile(3 * LD(k.V), k.A));
-         sFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {h | s,
-     [](const Kegel& k) {
-         if (k.h >= k.s)
-             return Abgelehnt(TextKeinKegel);
-         return Keine();
-     },
-     [](Kegel& k, const KoerperFrage&) {
-         k.D = S(2 * Wurzel(LD(k.s) * k.s - LD(k.h) * k.h));
-         AFolgt(k);
-         VFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {h | A, nullptr,
-     [](Kegel& k, const KoerperFrage&) {
-         VFolgt(k);
-         DAusA(k);
-         sFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {h | V, nullptr,
-     [](Kegel& k, const KoerperFrage&) {
-         DAusV(k);
-         sFolgt(k);
-         AFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {s | A,
-     [](const Kegel& k) {
-         if (Wurzel(Teile(4 * LD(k.A), pi)) / 2 >= k.s)
-             return std::optional<Absage>(Absage{TextSeitenkanteFlaeche, KoerperFolge::SLeeren, FeldS});
-         return Keine();
-     },
-     [](Kegel& k, const KoerperFrage&) {
-         DAusA(k);
-         hAusS(k);
-         VFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {s | V, [](const Kegel&) { return Abgelehnt(TextKegelSV); }, nullptr},
-    {A | V, nullptr,
-     [](Kegel& k, const KoerperFrage&) {
-         k.h = S(Teile(3 * LD(k.V), k.A));
-         DAusV(k);
-         sFolgt(k);
-         return Loesung::Fertig;
-     }},
+    {.gegeben = D | h,
+     .loesen =
+         [](Kegel& k, const KoerperFrage&) {
+             sFolgt(k);
+             AFolgt(k);
+             VFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = D | s,
+     .pruefen =
+         [](const Kegel& k) {
+             if (LD(k.D) / 2 >= k.s)
+                 return std::optional<Absage>(Absage{TextSeitenkante, KoerperFolge::SLeeren, FeldS});
+             return Keine();
+         },
+     .loesen =
+         [](Kegel& k, const KoerperFrage&) {
+             hAusS(k);
+             AFolgt(k);
+             VFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = D | A, .pruefen = [](const Kegel&) { return Abgelehnt(TextKegelDA); }},
+    {.gegeben = D | V,
+     .loesen =
+         [](Kegel& k, const KoerperFrage&) {
+             AFolgt(k);
+             k.h = S(Teile(3 * LD(k.V), k.A));
+             sFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = h | s,
+     .pruefen =
+         [](const Kegel& k) {
+             if (k.h >= k.s)
+                 return Abgelehnt(TextKeinKegel);
+             return Keine();
+         },
+     .loesen =
+         [](Kegel& k, const KoerperFrage&) {
+             k.D = S(2 * Wurzel(LD(k.s) * k.s - LD(k.h) * k.h));
+             AFolgt(k);
+             VFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = h | A,
+     .loesen =
+         [](Kegel& k, const KoerperFrage&) {
+             VFolgt(k);
+             DAusA(k);
+             sFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = h | V,
+     .loesen =
+         [](Kegel& k, const KoerperFrage&) {
+             DAusV(k);
+             sFolgt(k);
+             AFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = s | A,
+     .pruefen =
+         [](const Kegel& k) {
+             if (Wurzel(Teile(4 * LD(k.A), pi)) / 2 >= k.s)
+                 return std::optional<Absage>(Absage{TextSeitenkanteFlaeche, KoerperFolge::SLeeren, FeldS});
+             return Keine();
+         },
+     .loesen =
+         [](Kegel& k, const KoerperFrage&) {
+             DAusA(k);
+             hAusS(k);
+             VFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = s | V, .pruefen = [](const Kegel&) { return Abgelehnt(TextKegelSV); }},
+    {.gegeben = A | V,
+     .loesen =
+         [](Kegel& k, const KoerperFrage&) {
+             k.h = S(Teile(3 * LD(k.V), k.A));
+             DAusV(k);
+             sFolgt(k);
+             return Loesung::Fertig;
+         }},
 };
 
 void Extras(const Kegel& k, KoerperZustand& z)
@@ -666,24 +715,27 @@ void OFolgt(Kugel& k)
 }
 
 const Reihe<Kugel> Tabelle[] = {
-    {D, nullptr,
-     [](Kugel& k, const KoerperFrage&) {
-         VFolgt(k);
-         OFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {O, nullptr,
-     [](Kugel& k, const KoerperFrage&) {
-         k.D = S(Wurzel(Teile(k.O, pi)));
-         VFolgt(k);
-         return Loesung::Fertig;
-     }},
-    {V, nullptr,
-     [](Kugel& k, const KoerperFrage&) {
-         k.D = S(NteWurzel(Teile(6 * LD(k.V), pi), 3));
-         OFolgt(k);
-         return Loesung::Fertig;
-     }},
+    {.gegeben = D,
+     .loesen =
+         [](Kugel& k, const KoerperFrage&) {
+             VFolgt(k);
+             OFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = O,
+     .loesen =
+         [](Kugel& k, const KoerperFrage&) {
+             k.D = S(Wurzel(Teile(k.O, pi)));
+             VFolgt(k);
+             return Loesung::Fertig;
+         }},
+    {.gegeben = V,
+     .loesen =
+         [](Kugel& k, const KoerperFrage&) {
+             k.D = S(NteWurzel(Teile(6 * LD(k.V), pi), 3));
+             OFolgt(k);
+             return Loesung::Fertig;
+         }},
 };
 } // namespace kugel
 

@@ -33,16 +33,6 @@ int Skaliert(int x, double skalierung)
     return static_cast<int>(x * skalierung);
 }
 
-QFrame* Rahmen(QWidget* seite, const QString& name, int x, int y)
-{
-    auto* b = new QFrame(seite);
-    b->setObjectName(name);
-    b->setFrameShape(QFrame::Box);
-    b->setFrameShadow(QFrame::Sunken);
-    b->setGeometry(x, y, RahmenBreite, RahmenHoehe);
-    return b;
-}
-
 // A label's caption and left; the row with its frame and field shown or hidden.
 void ZeileSetzen(QLabel* label, QFrame* rahmen, TNumEdit* feld, const KoerperZeile& z, double skalierung)
 {
@@ -79,53 +69,76 @@ void KoerperSeite::Anlegen()
     PaintBoxkoerper->setAccessibleName(QStringLiteral("Zeichnung des Körpers"));
     PaintBoxkoerper->OnPaint = [this](Canvas& c) { PaintBoxkoerperPaint(c); };
 
-    // Frames first, so that labels and fields lie on top.
-    for (int i = 0; i < 6; ++i)
-        rahmen_[i] = Rahmen(seite_, QStringLiteral("BevelKoerper%1").arg(i + 1), RahmenLinks, ZeileOben[i]);
-    for (int i = 0; i < 2; ++i)
-        extraRahmen_[i] =
-            Rahmen(seite_, QStringLiteral("BevelKoerperplus%1").arg(i + 1), ExtraRahmenLinks, ExtraOben[i]);
-
-    auto zeile = [](TNumEdit** feld, QLabel** label, const char* name, const char* labelName, int labelX,
-                    int oben, int x) {
-        FeldZeile z;
-        z.feld = feld;
-        z.labelZiel = label;
-        z.name = name;
-        z.labelName = labelName;
-        z.label = "";
-        z.labelX = labelX;
-        z.labelY = oben;
-        z.x = x;
-        z.y = oben + 16;
+    // Input row i of the six: its frame, the label in it (its caption comes with the
+    // solid), the field below the label.
+    auto zeile = [this](int i, FeldZeile z) {
+        z.ziel = &felder_[i];
+        z.labelZiel = &labels_[i];
+        z.labelY = ZeileOben[i];
+        z.x = FeldLinks;
+        z.y = ZeileOben[i] + 16;
         z.w = FeldBreite;
         z.h = FeldHoehe;
+        z.rahmen.x = RahmenLinks;
+        z.rahmen.y = ZeileOben[i];
+        z.rahmen.w = RahmenBreite;
+        z.rahmen.h = RahmenHoehe;
+        z.rahmenZiel = &rahmen_[i];
         return z;
     };
-    auto extra = [&](int i, const char* name, const char* labelName) {
-        FeldZeile z = zeile(&extras_[i], &extraLabels_[i], name, labelName, ExtraLabelLinks[i], ExtraOben[i],
-                            ExtraFeldLinks);
-        z.ergebnis = true; // created disabled
-        z.sperre = false;  // not in the read-only switch: always read-only
+    // Extra row i of the two below the figure: a result, created disabled and always
+    // read-only, so not in the read-only switch.
+    auto extra = [this](int i, FeldZeile z) {
+        z.ziel = &extras_[i];
+        z.labelZiel = &extraLabels_[i];
+        z.labelX = ExtraLabelLinks[i];
+        z.labelY = ExtraOben[i];
+        z.x = ExtraFeldLinks;
+        z.y = ExtraOben[i] + 16;
+        z.w = FeldBreite;
+        z.h = FeldHoehe;
+        z.ergebnis = true;
+        z.sperre = false;
+        z.rahmen.x = ExtraRahmenLinks;
+        z.rahmen.y = ExtraOben[i];
+        z.rahmen.w = RahmenBreite;
+        z.rahmen.h = RahmenHoehe;
+        z.rahmenZiel = &extraRahmen_[i];
         return z;
     };
     // The rows in their order: six inputs, then the two extra results.
     zeilen_.Anlegen(seite_,
                     {
-                        zeile(&felder_[0], &labels_[0], "NumEdit_Koerper1", "LabelKoerper1", 464,
-                              ZeileOben[0], FeldLinks),
-                        zeile(&felder_[1], &labels_[1], "NumEdit_Koerper2", "LabelKoerper2", 464,
-                              ZeileOben[1], FeldLinks),
-                        zeile(&felder_[2], &labels_[2], "NumEdit_Koerper3", "LabelKoerper3", 466,
-                              ZeileOben[2], FeldLinks),
-                        zeile(&felder_[3], &labels_[3], "NumEdit_Koerper4", "LabelKoerper4", 452,
-                              ZeileOben[3], FeldLinks),
-                        zeile(&felder_[4], &labels_[4], "NumEdit_Koerper5", "LabelKoerper5", 462,
-                              ZeileOben[4], FeldLinks),
-                        zeile(&felder_[5], &labels_[5], "NumEdit_Koerper6", "LabelKoerper6", 462,
-                              ZeileOben[5], FeldLinks),
-                        extra(0, "NumEditKoerperplus1", "LabelKoerperplus1"),
-                        extra(1, "NumEditKoerperplus2", "LabelKoerperplus2"),
+                        zeile(0, {.feld = "NumEdit_Koerper1",
+                                  .labelName = "LabelKoerper1",
+                                  .labelX = 464,
+                                  .rahmen = {.name = "BevelKoerper1"}}),
+                        zeile(1, {.feld = "NumEdit_Koerper2",
+                                  .labelName = "LabelKoerper2",
+                                  .labelX = 464,
+                                  .rahmen = {.name = "BevelKoerper2"}}),
+                        zeile(2, {.feld = "NumEdit_Koerper3",
+                                  .labelName = "LabelKoerper3",
+                                  .labelX = 466,
+                                  .rahmen = {.name = "BevelKoerper3"}}),
+                        zeile(3, {.feld = "NumEdit_Koerper4",
+                                  .labelName = "LabelKoerper4",
+                                  .labelX = 452,
+                                  .rahmen = {.name = "BevelKoerper4"}}),
+                        zeile(4, {.feld = "NumEdit_Koerper5",
+                                  .labelName = "LabelKoerper5",
+                                  .labelX = 462,
+                                  .rahmen = {.name = "BevelKoerper5"}}),
+                        zeile(5, {.feld = "NumEdit_Koerper6",
+                                  .labelName = "LabelKoerper6",
+                                  .labelX = 462,
+                                  .rahmen = {.name = "BevelKoerper6"}}),
+                        extra(0, {.feld = "NumEditKoerperplus1",
+                                  .labelName = "LabelKoerperplus1",
+                                  .rahmen = {.name = "BevelKoerperplus1"}}),
+                        extra(1, {.feld = "NumEditKoerperplus2",
+                                  .labelName = "LabelKoerperplus2",
+                                  .rahmen = {.name = "BevelKoerperplus2"}}),
                     },
                     fett);
     for (int i = 0; i < 6; ++i)
@@ -355,9 +368,7 @@ void KoerperSeite::Stellen(int n)
 void KoerperSeite::NeuSchreiben(const QString& maske)
 {
     // From the stored value when it is above 0 (and a number a field can show), else from the text.
-    auto runden = [&](TNumEdit* f, double w) {
-        TForm1::FeldRunden(f, std::isfinite(w) ? &w : nullptr, maske);
-    };
+    auto runden = [&](TNumEdit* f, double w) { FeldRunden(f, std::isfinite(w) ? &w : nullptr, maske); };
     for (int k = 1; k <= 6; ++k)
         runden(Feld(k), z.Wert(k));
     runden(extras_[0], z.Koerper_Plus1);

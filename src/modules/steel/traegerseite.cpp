@@ -78,11 +78,8 @@ void TraegerSeite::seiteAnlegen()
     seite_ = form_.Seite(SeiteName);
     QWidget* s = seite_;
 
-    // Frames first, so they lie under their labels and fields.
-    BevelKG = Rahmen(s, "BevelKG", 376, 24, 241, 41, false);
-    Rahmen(s, "Bevel20", 408, 80, 169, 49, false);
-    Rahmen(s, "Bevel19", 408, 168, 169, 49, false);
-    Rahmen(s, "Bevel22", 408, 264, 169, 89, true);
+    // The frame of the weight per metre, under its label.
+    BevelKG = Rahmen(s, {.name = "BevelKG", .x = 376, .y = 24, .w = 241, .h = 41});
 
     LabelUeberschrift =
         Ueberschrift(s, "LabelUeberschrift", "Bitte suchen Sie Ihren Stahlträger aus !", 41, 2);
@@ -118,12 +115,52 @@ void TraegerSeite::seiteAnlegen()
     zeilen_.Anlegen(
         s,
         {
-            {&NumEditGewichtMeter, "NumEditGewichtMeter", "LabelGewichtEingabe", "Länge in Meter", 450, 80,
-             416, 96, 153, 25, 15, 2, false, true, &zustand_.Gewicht_Laenge, false, false},
-            {&NumEditGewichErgebniss, "NumEditGewichErgebniss", "LabelGewichtErgebniss", "Gewicht in Kg", 454,
-             168, 416, 184, 153, 25, 20, 2, false, true, &zustand_.Gewicht_Ergebnis, false, false},
-            {&NumEditGesamtgewicht, "NumEditGesamtgewicht", "Label14", "Gesamtgewicht in Kg", 436, 264, 416,
-             280, 153, 25, 20, 2, false, true, &zustand_.Gewicht_Summe, false, false},
+            {.feld = "NumEditGewichtMeter",
+             .ziel = &NumEditGewichtMeter,
+             .labelName = "LabelGewichtEingabe",
+             .label = "Länge in Meter",
+             .labelX = 450,
+             .labelY = 80,
+             .x = 416,
+             .y = 96,
+             .w = 153,
+             .h = 25,
+             .maxLaenge = 15,
+             .stellen = 2,
+             .gespeichert = &zustand_.Gewicht_Laenge,
+             .sperre = false,
+             .rahmen = {.name = "Bevel20", .x = 408, .y = 80, .w = 169, .h = 49}},
+            {.feld = "NumEditGewichErgebniss",
+             .ziel = &NumEditGewichErgebniss,
+             .labelName = "LabelGewichtErgebniss",
+             .label = "Gewicht in Kg",
+             .labelX = 454,
+             .labelY = 168,
+             .x = 416,
+             .y = 184,
+             .w = 153,
+             .h = 25,
+             .maxLaenge = 20,
+             .stellen = 2,
+             .gespeichert = &zustand_.Gewicht_Ergebnis,
+             .sperre = false,
+             .rahmen = {.name = "Bevel19", .x = 408, .y = 168, .w = 169, .h = 49}},
+            // The total's frame holds the memory buttons too.
+            {.feld = "NumEditGesamtgewicht",
+             .ziel = &NumEditGesamtgewicht,
+             .labelName = "Label14",
+             .label = "Gesamtgewicht in Kg",
+             .labelX = 436,
+             .labelY = 264,
+             .x = 416,
+             .y = 280,
+             .w = 153,
+             .h = 25,
+             .maxLaenge = 20,
+             .stellen = 2,
+             .gespeichert = &zustand_.Gewicht_Summe,
+             .sperre = false,
+             .rahmen = {.name = "Bevel22", .x = 408, .y = 264, .w = 169, .h = 89, .erhaben = true}},
         },
         feldSchrift);
     NumEditGewichErgebniss->setReadOnly(true);

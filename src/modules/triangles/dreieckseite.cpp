@@ -33,21 +33,25 @@ constexpr int FeldBreite = 205, FeldHoehe = 23;
 
 const QString SeiteName = QStringLiteral("Dreieck");
 
-QFrame* Rahmen(QWidget* seite, const char* name, int x, int y)
-{
-    auto* b = new QFrame(seite);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFrameShape(QFrame::Box);
-    b->setFrameShadow(QFrame::Sunken);
-    b->setGeometry(x, y, RahmenBreite, RahmenHoehe);
-    return b;
-}
-
 // A label centred above its field.
 void Zentrieren(QLabel* l, const TNumEdit* feld)
 {
     l->adjustSize();
     l->move(feld->x() + feld->width() / 2 - l->width() / 2, l->y());
+}
+
+// The page's messages.
+const char* const TextWertebereich =
+    "ACHTUNG!\n\rDie Werte von dem Dreick liegen auserhalb des\n\rg\xc3\xbcltigen "
+    "Wertebereichs.\n\rBitte neue Werte eingeben.";
+
+QString TextKeinDreieck(const QString& winkel)
+{
+    return QStringLiteral(
+               "ACHTUNG!\n\rMit diesen Angaben l\u00e4\u00dft sich kein eindeutiges Dreick bestimmen!\n\r"
+               "Bei der Konstellation zwei Seiten und ein Winkel, mu\u00df der angegebene\n\r"
+               "Winkel der eingeschlossene Winkel ( ") +
+           winkel + QStringLiteral(" ) sein.");
 }
 } // namespace
 
@@ -73,53 +77,87 @@ void DreieckSeite::Anlegen()
     PaintBoxDreick->setGeometry(0, 8, 376, 272);
     PaintBoxDreick->OnPaint = [this](Canvas& c) { PaintBoxDreickPaint(c); };
 
-    // Frames first, so that labels and fields lie on top.
-    const char* rahmenNamen[6] = {"BevelSeiteA", "BevelSeiteB", "BevelSeiteC",
-                                  "BevelAlpha",  "BevelBeta",   "BevelGamma"};
-    for (int i = 0; i < 6; ++i) {
-        QFrame* b = Rahmen(seite_, rahmenNamen[i], RahmenLinks, ZeileOben[i]);
-        if (i == 5)
-            BevelGamma = b;
-    }
-    Rahmen(seite_, "BevelRDhoehe", ErgebnisRahmenLinks, ErgebnisOben[0]);
-    Rahmen(seite_, "BevelFlaeche", ErgebnisRahmenLinks, ErgebnisOben[1]);
-
-    auto zeile = [](TNumEdit** feld, const char* name, const char* labelName, const char* label, int x,
-                    int oben, const double* gespeichert, QLabel** lab) {
-        FeldZeile z;
-        z.feld = feld;
-        z.name = name;
-        z.labelName = labelName;
-        z.label = label;
-        z.labelX = x;
-        z.labelY = oben + 1;
-        z.x = x;
-        z.y = oben + 16;
-        z.w = FeldBreite;
-        z.h = FeldHoehe;
-        z.gespeichert = gespeichert;
-        z.labelZiel = lab;
-        return z;
+    // A row whose frame's top left is (rahmenX, oben): the label centred above the
+    // field (moved there below), the field 16 pixels under the frame's top.
+    auto zeile = [](int rahmenX, int feldX, int oben, FeldZeile r) {
+        r.labelX = feldX;
+        r.labelY = oben + 1;
+        r.x = feldX;
+        r.y = oben + 16;
+        r.w = FeldBreite;
+        r.h = FeldHoehe;
+        r.rahmen.x = rahmenX;
+        r.rahmen.y = oben;
+        r.rahmen.w = RahmenBreite;
+        r.rahmen.h = RahmenHoehe;
+        return r;
+    };
+    // The six inputs on the right, top to bottom.
+    auto eingabe = [&zeile](int i, FeldZeile r) { return zeile(RahmenLinks, FeldLinks, ZeileOben[i], r); };
+    // The height and the area below the figure.
+    auto ergebnis = [&zeile](int i, FeldZeile r) {
+        return zeile(ErgebnisRahmenLinks, ErgebnisFeldLinks, ErgebnisOben[i], r);
     };
     // The rows in their order (the tab order), each rounded from its stored value.
     zeilen_.Anlegen(seite_,
                     {
-                        zeile(&NumEditSeiteA, "NumEditSeiteA", "LabelSeiteA", "Seite a", FeldLinks,
-                              ZeileOben[0], &z.Dreieck_a, &LabelSeiteA),
-                        zeile(&NumEditSeiteB, "NumEditSeiteB", "LabelSeiteB", "Seite b", FeldLinks,
-                              ZeileOben[1], &z.Dreieck_b, &LabelSeiteB),
-                        zeile(&NumEditSeiteC, "NumEditSeiteC", "LabelSeiteC", "Seite c", FeldLinks,
-                              ZeileOben[2], &z.Dreieck_c, &LabelSeiteC),
-                        zeile(&NumEditAlpha, "NumEditAlpha", "LabelAlpha", "Winkel Alpha", FeldLinks,
-                              ZeileOben[3], &z.Dreieck_Alpha, &LabelAlpha),
-                        zeile(&NumEditBeta, "NumEditBeta", "LabelBeta", "Winkel Beta", FeldLinks,
-                              ZeileOben[4], &z.Dreieck_Beta, &LabelBeta),
-                        zeile(&NumEditGamma, "NumEditGamma", "LabelGamma", "Winkel Gamma", FeldLinks,
-                              ZeileOben[5], &z.Dreieck_Gamma, &LabelGamma),
-                        zeile(&NumEditRDhoehe, "NumEditRDhoehe", "LabelRDhoehe", "Höhe", ErgebnisFeldLinks,
-                              ErgebnisOben[0], &z.Dreieck_Hoehe, &LabelRDhoehe),
-                        zeile(&NumEditFlaeche, "NumEditFlaeche", "LabelFlaeche", "Fläche", ErgebnisFeldLinks,
-                              ErgebnisOben[1], &z.Dreieck_Flaeche, &LabelFlaeche),
+                        eingabe(0, {.feld = "NumEditSeiteA",
+                                    .ziel = &NumEditSeiteA,
+                                    .labelName = "LabelSeiteA",
+                                    .label = "Seite a",
+                                    .labelZiel = &LabelSeiteA,
+                                    .gespeichert = &z.Dreieck_a,
+                                    .rahmen = {.name = "BevelSeiteA"}}),
+                        eingabe(1, {.feld = "NumEditSeiteB",
+                                    .ziel = &NumEditSeiteB,
+                                    .labelName = "LabelSeiteB",
+                                    .label = "Seite b",
+                                    .labelZiel = &LabelSeiteB,
+                                    .gespeichert = &z.Dreieck_b,
+                                    .rahmen = {.name = "BevelSeiteB"}}),
+                        eingabe(2, {.feld = "NumEditSeiteC",
+                                    .ziel = &NumEditSeiteC,
+                                    .labelName = "LabelSeiteC",
+                                    .label = "Seite c",
+                                    .labelZiel = &LabelSeiteC,
+                                    .gespeichert = &z.Dreieck_c,
+                                    .rahmen = {.name = "BevelSeiteC"}}),
+                        eingabe(3, {.feld = "NumEditAlpha",
+                                    .ziel = &NumEditAlpha,
+                                    .labelName = "LabelAlpha",
+                                    .label = "Winkel Alpha",
+                                    .labelZiel = &LabelAlpha,
+                                    .gespeichert = &z.Dreieck_Alpha,
+                                    .rahmen = {.name = "BevelAlpha"}}),
+                        eingabe(4, {.feld = "NumEditBeta",
+                                    .ziel = &NumEditBeta,
+                                    .labelName = "LabelBeta",
+                                    .label = "Winkel Beta",
+                                    .labelZiel = &LabelBeta,
+                                    .gespeichert = &z.Dreieck_Beta,
+                                    .rahmen = {.name = "BevelBeta"}}),
+                        eingabe(5, {.feld = "NumEditGamma",
+                                    .ziel = &NumEditGamma,
+                                    .labelName = "LabelGamma",
+                                    .label = "Winkel Gamma",
+                                    .labelZiel = &LabelGamma,
+                                    .gespeichert = &z.Dreieck_Gamma,
+                                    .rahmen = {.name = "BevelGamma"},
+                                    .rahmenZiel = &BevelGamma}),
+                        ergebnis(0, {.feld = "NumEditRDhoehe",
+                                     .ziel = &NumEditRDhoehe,
+                                     .labelName = "LabelRDhoehe",
+                                     .label = "Höhe",
+                                     .labelZiel = &LabelRDhoehe,
+                                     .gespeichert = &z.Dreieck_Hoehe,
+                                     .rahmen = {.name = "BevelRDhoehe"}}),
+                        ergebnis(1, {.feld = "NumEditFlaeche",
+                                     .ziel = &NumEditFlaeche,
+                                     .labelName = "LabelFlaeche",
+                                     .label = "Fläche",
+                                     .labelZiel = &LabelFlaeche,
+                                     .gespeichert = &z.Dreieck_Flaeche,
+                                     .rahmen = {.name = "BevelFlaeche"}}),
                     },
                     ProgrammSchrift(QStringLiteral("MS Sans Serif"), 10, true));
     const std::pair<QLabel*, TNumEdit*> labels[] = {
@@ -430,18 +468,21 @@ DruckPlan DreieckSeite::Druckplan(bool beliebig) const
                    "Option einschalten.";
     p.routine = beliebig ? "BeliebigesD_Drucken" : "RechtwinkligesD_Drucken";
     p.zeilen = {
-        {DruckRechts("Seite a", 144, 25), NumEditSeiteA},
-        {DruckRechts("Seite b", 144, 40), NumEditSeiteB},
-        {DruckRechts("Seite c", 144, 55), NumEditSeiteC},
-        {DruckRechts("Winkel Alpha", 140, 70), NumEditAlpha},
-        {DruckRechts("Winkel Beta", 141, 85), NumEditBeta},
+        {.zeile = {.label = "Seite a", .labelX = 144, .oben = 25}, .feld = NumEditSeiteA},
+        {.zeile = {.label = "Seite b", .labelX = 144, .oben = 40}, .feld = NumEditSeiteB},
+        {.zeile = {.label = "Seite c", .labelX = 144, .oben = 55}, .feld = NumEditSeiteC},
+        {.zeile = {.label = "Winkel Alpha", .labelX = 140, .oben = 70}, .feld = NumEditAlpha},
+        {.zeile = {.label = "Winkel Beta", .labelX = 141, .oben = 85}, .feld = NumEditBeta},
     };
     if (beliebig)
-        p.zeilen.push_back({DruckRechts("Winkel Gamma", 139, 100), NumEditGamma});
+        p.zeilen.push_back(
+            {.zeile = {.label = "Winkel Gamma", .labelX = 139, .oben = 100}, .feld = NumEditGamma});
     // Below the figure: the height with the caption its label has now, and the area.
     p.optionsZeilen = {
-        {DruckZeile{nullptr, beliebig ? 44 : 47, 95, 10, 95, 90, 107, 15, 102}, NumEditRDhoehe, LabelRDhoehe},
-        {DruckZeile{"Fläche A", 44, 110, 10, 110, 90, 122, 15, 117}, NumEditFlaeche},
+        {.zeile = {.labelX = beliebig ? 44 : 47, .oben = 95, .links = 10},
+         .feld = NumEditRDhoehe,
+         .labelQuelle = LabelRDhoehe},
+        {.zeile = {.label = "Fläche A", .labelX = 44, .oben = 110, .links = 10}, .feld = NumEditFlaeche},
     };
     return p;
 }

@@ -9,7 +9,6 @@
 #include <QStackedWidget>
 
 #include "drawing/aufzeichnung.h"
-#include "drawing/druckziel.h"
 #include "modules/boltcircle/lochkreisseite.h"
 #include "modules/boltcircle/modus.h"
 #include "modules/polygon/modus.h"
@@ -270,11 +269,8 @@ void LochkreisSeiteTest::druckFigur()
     auto* memo = env.form().findChild<QPlainTextEdit*>(QStringLiteral("Memo_GL"));
     memo->clear();
 
-    Druckmodus = 1;
-    PixelProMm_X = PixelProMm_Y = 11.811;
     Aufzeichnung a;
-    PapierZeichnung(env.form(), 2)(a);
-    Druckmodus = 0;
+    PapierZeichnung(env.form(), 2)(a, Papier{11.811, 11.811});
 
     // Printing with the text sub-page shown rebuilds the list first.
     QCOMPARE(ListenZeilen(memo).size(), 7);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "drawing/druckziel.h"
 #include "modules/conversions/einheitenseite.h"
 #include "modules/conversions/modus.h"
 #include "modules/planefigures/modus.h"

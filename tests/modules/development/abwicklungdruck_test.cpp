@@ -18,7 +18,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "drawing/druckziel.h"
 #include "modules/development/modus.h"
 #include "modules/development/schablone.h"
 #include "modules/polygon/modus.h"
@@ -183,7 +182,6 @@ private slots:
         if (form2)
             form2->hide();
         env.reset();
-        QCOMPARE(Druckmodus, 0);
     }
 
     void dialogTexte_data()
@@ -377,8 +375,9 @@ private slots:
             QVERIFY(seiten.text(n, "Blatt 1/" + std::to_string(n)));
         QVERIFY(seiten.text(1, "Zylinderabwicklung 1:1   D 200,000   Alpha 45,000°   Umfang 628,319   Höhe "
                                "200,000   (mm)"));
-        QCOMPARE(seiten.druckmodusBeimBeginnen, 0);
-        QCOMPARE(seiten.druckmodusBeimBeenden, 1);
+        // One job opened before the sheets and closed after them.
+        QCOMPARE(seiten.begonnen, 1);
+        QCOMPARE(seiten.beendet, 1);
     }
 
     // The template of D = 200 into a PDF file, measured: four A4 sheets upright,

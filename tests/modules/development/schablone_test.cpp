@@ -65,8 +65,10 @@ TEST(Schablone, ZuGrossWirdNichtGedruckt)
     EXPECT_FALSE(SchablonePlanen(0, 45, A4Breite, A4Hoehe).druckbar());
     EXPECT_FALSE(SchablonePlanen(100, 90, A4Breite, A4Hoehe).druckbar());
     DruckAufzeichnung seiten;
-    EXPECT_EQ(DruckAuftragSeiten(seiten, [](DruckSeiten& s) { return SchabloneDrucken(s, 1000, 89, ""); }),
-              DruckErgebnis::Fehlgeschlagen);
+    EXPECT_EQ(
+        DruckAuftragSeiten(
+            seiten, [](DruckSeiten& s, const Papier& p) { return SchabloneDrucken(s, p, 1000, 89, ""); }),
+        DruckErgebnis::Fehlgeschlagen);
     EXPECT_TRUE(seiten.aufzeichnung.schritte.empty());
 }
 
@@ -80,8 +82,10 @@ protected:
     void SetUp() override
     {
         plan = SchablonePlanen(200, 45, A4Breite, A4Hoehe);
-        ASSERT_EQ(DruckAuftragSeiten(
-                      seiten, [](DruckSeiten& s) { return SchabloneDrucken(s, 200, 45, "D 200,000"); }),
+        ASSERT_EQ(DruckAuftragSeiten(seiten,
+                                     [](DruckSeiten& s, const Papier& p) {
+                                         return SchabloneDrucken(s, p, 200, 45, "D 200,000");
+                                     }),
                   DruckErgebnis::Gedruckt);
     }
 
@@ -219,7 +223,8 @@ TEST_F(SchabloneD200, UeberlappungMarkiert)
 TEST(Schablone, ZweiReihen)
 {
     DruckAufzeichnung seiten;
-    ASSERT_EQ(DruckAuftragSeiten(seiten, [](DruckSeiten& s) { return SchabloneDrucken(s, 100, 70, ""); }),
+    ASSERT_EQ(DruckAuftragSeiten(seiten, [](DruckSeiten& s,
+                                            const Papier& p) { return SchabloneDrucken(s, p, 100, 70, ""); }),
               DruckErgebnis::Gedruckt);
     ASSERT_EQ(seiten.seitenAnzahl(), 4);
     EXPECT_NE(seiten.text(1, "Blatt 1/1"), nullptr);
@@ -233,7 +238,8 @@ TEST(Schablone, ZweiReihen)
 TEST(Schablone, EinBlattOhneUeberlappung)
 {
     DruckAufzeichnung seiten;
-    ASSERT_EQ(DruckAuftragSeiten(seiten, [](DruckSeiten& s) { return SchabloneDrucken(s, 50, 30, ""); }),
+    ASSERT_EQ(DruckAuftragSeiten(
+                  seiten, [](DruckSeiten& s, const Papier& p) { return SchabloneDrucken(s, p, 50, 30, ""); }),
               DruckErgebnis::Gedruckt);
     ASSERT_EQ(seiten.seitenAnzahl(), 1);
     for (const auto* t : seiten.texte(1))

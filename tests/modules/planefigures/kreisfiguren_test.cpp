@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "drawing/aufzeichnung.h"
-#include "drawing/druckziel.h"
 #include "drawing/papier.h"
 #include "modules/planefigures/kreisfiguren.h"
 
@@ -39,11 +38,8 @@ Farbe Textfarbe(const Aufzeichnung& a, const char* t)
 
 class Figuren : public testing::Test {
 protected:
-    void TearDown() override { PixelProMm_X = PixelProMm_Y = 0; }
     void AufPapier(double px, double py)
     {
-        PixelProMm_X = px;
-        PixelProMm_Y = py;
         blatt_ = {px, py};
         papier_ = &blatt_;
     }
@@ -229,9 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
 // --- paper ---
 
 // Width and height of an ellipse box in millimetres.
-std::pair<double, double> Millimeter(const Zeichenschritt& e)
+std::pair<double, double> Millimeter(const Zeichenschritt& e, const ::Papier& p)
 {
-    return {(e.p[2] - e.p[0]) / PixelProMm_X, (e.p[3] - e.p[1]) / PixelProMm_Y};
+    return {(e.p[2] - e.p[0]) / p.pixelProMmX, (e.p[3] - e.p[1]) / p.pixelProMmY};
 }
 
 TEST_F(Figuren, KreisAufPapierBleibtRund)
@@ -243,13 +239,13 @@ TEST_F(Figuren, KreisAufPapierBleibtRund)
     EXPECT_TRUE(a.von(Art::FillRect).empty());
     auto e = a.von(Art::Ellipse);
     ASSERT_EQ(e.size(), 1u);
-    auto [b, h] = Millimeter(e[0]);
+    auto [b, h] = Millimeter(e[0], blatt_);
     EXPECT_NEAR(b, 80, 0.2); // radius 40 mm
     EXPECT_NEAR(h, 80, 0.2);
     EXPECT_EQ(e[0].pen.breite, 3);
     // Centre at (55, 55) mm.
-    EXPECT_NEAR((e[0].p[0] + e[0].p[2]) / 2.0 / PixelProMm_X, 55, 0.2);
-    EXPECT_NEAR((e[0].p[1] + e[0].p[3]) / 2.0 / PixelProMm_Y, 55, 0.2);
+    EXPECT_NEAR((e[0].p[0] + e[0].p[2]) / 2.0 / blatt_.pixelProMmX, 55, 0.2);
+    EXPECT_NEAR((e[0].p[1] + e[0].p[3]) / 2.0 / blatt_.pixelProMmY, 55, 0.2);
     EXPECT_EQ(Textfarbe(a, "Ø  Durchmesser"), clBlack);
     // Its label lies below the circle, not under it.
     ASSERT_NE(a.text("Ø  Durchmesser"), nullptr);
@@ -265,8 +261,8 @@ TEST_F(Figuren, RingAufPapierBleibtRund)
     EXPECT_TRUE(a.von(Art::FloodFill).empty());
     auto e = a.von(Art::Ellipse);
     ASSERT_EQ(e.size(), 2u);
-    auto [B, Hh] = Millimeter(e[0]);
-    auto [b, h] = Millimeter(e[1]);
+    auto [B, Hh] = Millimeter(e[0], blatt_);
+    auto [b, h] = Millimeter(e[1], blatt_);
     EXPECT_NEAR(B, 80, 0.2);
     EXPECT_NEAR(Hh, 80, 0.2);
     EXPECT_NEAR(b, 80.0 * 80 / 110, 0.2);
@@ -282,13 +278,13 @@ TEST_F(Figuren, RingAufPapierBleibtRund)
 TEST_F(Figuren, VierEckeAufPapierInMillimetern)
 {
     AufPapier(300 / 25.4, 300 / 25.4);
-    const int cx = static_cast<int>(55 * PixelProMm_X);
-    const int a40 = static_cast<int>(40 * PixelProMm_X);
-    const int h25 = static_cast<int>(25 * PixelProMm_Y);
+    const int cx = static_cast<int>(55 * blatt_.pixelProMmX);
+    const int a40 = static_cast<int>(40 * blatt_.pixelProMmX);
+    const int h25 = static_cast<int>(25 * blatt_.pixelProMmY);
     {
         Aufzeichnung a(3000, 3000);
         Rechteck_Zeichnen(a, 0, 0, 0, papier_);
-        const int cy = static_cast<int>(55 * PixelProMm_Y);
+        const int cy = static_cast<int>(55 * blatt_.pixelProMmY);
         EXPECT_TRUE(a.von(Art::FillRect).empty());
         auto seite = Linie(a, cx - a40, cy + h25, cx - a40, cy - h25);
         ASSERT_TRUE(seite);
@@ -297,7 +293,7 @@ TEST_F(Figuren, VierEckeAufPapierInMillimetern)
     {
         Aufzeichnung a(3000, 3000);
         Raute_Zeichnen(a, 0, 0, 0, papier_);
-        const int cy = static_cast<int>(60 * PixelProMm_Y);
+        const int cy = static_cast<int>(60 * blatt_.pixelProMmY);
         // The slant is 25 mm taken on the vertical scale.
         auto seite = Linie(a, cx - a40, cy + h25, cx - a40 + h25, cy - h25);
         ASSERT_TRUE(seite);

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include "drawing/aufzeichnung.h"
-#include "drawing/druckziel.h"
 #include "drawing/paintbox.h"
 #include "drawing/qtcanvas.h"
 #include "modules/planefigures/kreisfiguren.h"
@@ -608,18 +607,15 @@ void KreisseiteTest::druckfiguren()
     env.auswaehlen(ModusKreisring);
     Spiele(env, QStringLiteral("@NumEdit_Kreis_Flaeche"));
     // The print job draws without highlight, on paper, and leaves the screen's highlight alone.
-    Druckmodus = 1;
-    PixelProMm_X = 300 / 25.4;
-    PixelProMm_Y = 300 / 25.4;
+    const Papier papier{300 / 25.4, 300 / 25.4};
     for (int m = 5; m <= 8; ++m) {
         QVERIFY(PapierZeichnung(f, m));
         Aufzeichnung a(3000, 3000);
-        PapierZeichnung(f, m)(a);
+        PapierZeichnung(f, m)(a, papier);
         QVERIFY(!a.schritte.empty());
         QVERIFY(a.von(Zeichenschritt::Art::FillRect).empty());
         QVERIFY(a.von(Zeichenschritt::Art::FloodFill).empty());
     }
-    Druckmodus = 0;
     auto* box = f.findChild<TPaintBox*>(QStringLiteral("PaintBoxKreis"));
     Aufzeichnung a(box->width(), box->height());
     box->OnPaint(a);
@@ -660,11 +656,7 @@ void KreisseiteTest::bilder()
         {
             QPainter p(&seite);
             QtCanvas c(p, seite.width(), seite.height(), &seite);
-            Druckmodus = 1;
-            PixelProMm_X = 4;
-            PixelProMm_Y = 6;
-            PapierZeichnung(env.form(), m)(c);
-            Druckmodus = 0;
+            PapierZeichnung(env.form(), m)(c, Papier{4, 6});
         }
         QVERIFY(seite.save(ordner + u"/papier-"_s + QString::number(m) + u".png"_s));
     }

@@ -10,7 +10,6 @@
 #include <QStackedWidget>
 
 #include "drawing/aufzeichnung.h"
-#include "drawing/druckziel.h"
 #include "drawing/paintbox.h"
 #include "modules/boltcircle/modus.h"
 #include "modules/polygon/modus.h"
@@ -482,11 +481,8 @@ void VieleckSeiteTest::druckFigur()
     QVERIFY(zeichnung);
 
     // On paper: 40 mm radius around (55 mm, 55 mm), nothing cleared, a pen of 3.
-    Druckmodus = 1;
-    PixelProMm_X = PixelProMm_Y = 11.811;
     Aufzeichnung a;
-    zeichnung(a);
-    Druckmodus = 0;
+    zeichnung(a, Papier{11.811, 11.811});
     QVERIFY(a.von(Zeichenschritt::Art::FillRect).empty());
     const auto linien = a.von(Zeichenschritt::Art::LineTo);
     int rot = 0;

@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include "drawing/aufzeichnung.h"
-#include "drawing/druckziel.h"
 #include "drawing/paintbox.h"
 #include "drawing/qtcanvas.h"
 #include "modules/gemeinsam.h"
@@ -473,7 +472,8 @@ void KreisabschnittSeiteTest::druck()
     DruckAufzeichnung seiten;
     QVERIFY(form2->DruckenAuf(seiten));
     QCOMPARE(seiten.seitenAnzahl(), 1);
-    const double px = PixelProMm_X, py = PixelProMm_Y;
+    const Papier papier = PapierVon(seiten);
+    const double px = papier.pixelProMmX, py = papier.pixelProMmY;
     struct Reihe {
         const char* label;
         int labelX;
@@ -538,9 +538,7 @@ void KreisabschnittSeiteTest::bilder()
     {
         QPainter p(&seite);
         QtCanvas c(p, seite.width(), seite.height(), &seite);
-        PixelProMm_X = 4;
-        PixelProMm_Y = 6;
-        PapierZeichnung(env.form(), ModusKreisabschnitt)(c);
+        PapierZeichnung(env.form(), ModusKreisabschnitt)(c, Papier{4, 6});
     }
     QVERIFY(seite.save(ordner + u"/11-papier.png"_s));
 

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <cmath>
 
-#include "drawing/druckziel.h"
 #include "modules/solids/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"

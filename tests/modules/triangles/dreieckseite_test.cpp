@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "drawing/aufzeichnung.h"
-#include "drawing/druckziel.h"
 #include "drawing/paintbox.h"
 #include "drawing/qtcanvas.h"
 #include "modules/gemeinsam.h"
@@ -679,7 +678,8 @@ void DreieckseiteTest::druck()
     DruckAufzeichnung seiten;
     QVERIFY(form2->DruckenAuf(seiten));
     QCOMPARE(seiten.seitenAnzahl(), 1);
-    const double px = PixelProMm_X, py = PixelProMm_Y;
+    const Papier papier = PapierVon(seiten);
+    const double px = papier.pixelProMmX, py = papier.pixelProMmY;
     // A text at (x, y) mm.
     auto bei = [&](const char* text, int x, int y) {
         for (const auto* t : seiten.texte(1))
