@@ -202,9 +202,10 @@ bool KegelSchabloneQuer(const Kegelstumpf& k, double breiteMm, double hoeheMm)
     return !hoch.druckbar() || quer.blaetter() < hoch.blaetter();
 }
 
-void KegelSchablonenBlatt(Canvas& c, const KegelSchablonenPlan& p, int reihe, int spalte, double pxX,
-                          double pxY, const std::string& werte)
+void KegelSchablonenBlatt(Canvas& c, const Papier& papier, const KegelSchablonenPlan& p, int reihe,
+                          int spalte, const std::string& werte)
 {
+    const double pxX = papier.pixelProMmX, pxY = papier.pixelProMmY;
     Blatt b(c, p, reihe, spalte, pxX, pxY);
     const Kegelstumpf& k = p.k;
     const double halb = k.phi / 2;
@@ -328,19 +329,18 @@ void KegelSchablonenBlatt(Canvas& c, const KegelSchablonenPlan& p, int reihe, in
               "Sonst ohne Skalierung drucken (\u201ETatsächliche Größe\u201C).");
 }
 
-bool KegelSchabloneDrucken(DruckSeiten& seiten, const Kegelstumpf& k, int n, const std::string& werte)
+bool KegelSchabloneDrucken(DruckSeiten& seiten, const Papier& papier, const Kegelstumpf& k, int n,
+                           const std::string& werte)
 {
     const KegelSchablonenPlan p = KegelSchablonePlanen(k, n, seiten.breiteMm(), seiten.hoeheMm());
     if (!p.druckbar())
         return false;
-    const double pxX = seiten.breitePixel() / seiten.breiteMm();
-    const double pxY = seiten.hoehePixel() / seiten.hoeheMm();
     const int reihen = static_cast<int>(p.reihen), spalten = static_cast<int>(p.spalten);
     for (int r = 0; r < reihen; ++r)
         for (int s = 0; s < spalten; ++s) {
             if ((r > 0 || s > 0) && !seiten.neueSeite())
                 return false;
-            KegelSchablonenBlatt(seiten.canvas(), p, r, s, pxX, pxY, werte);
+            KegelSchablonenBlatt(seiten.canvas(), papier, p, r, s, werte);
         }
     return true;
 }

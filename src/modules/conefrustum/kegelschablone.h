@@ -9,6 +9,7 @@
 // from -B/2 to B/2 across and from R - Hb to R upwards.
 #include <string>
 
+#include "drawing/papier.h"
 #include "modules/conefrustum/kegelstumpf.h"
 #include "printing/druckrahmen.h"
 
@@ -40,11 +41,12 @@ KegelSchablonenPlan KegelSchablonePlanen(const Kegelstumpf& k, int n, double bre
 // printable area of the sheet upright.
 bool KegelSchabloneQuer(const Kegelstumpf& k, double breiteMm, double hoeheMm);
 
-// Sheet (reihe, spalte) on a canvas with the device's pixels per millimetre.
+// Sheet (reihe, spalte) on a canvas of that paper (its pixels per millimetre).
 // werte: the line of values in the header.
-void KegelSchablonenBlatt(Canvas& c, const KegelSchablonenPlan& p, int reihe, int spalte, double pixelProMmX,
-                          double pixelProMmY, const std::string& werte);
+void KegelSchablonenBlatt(Canvas& c, const Papier& papier, const KegelSchablonenPlan& p, int reihe,
+                          int spalte, const std::string& werte);
 
 // All sheets as the pages of a print job, row by row, on the device's
-// printable area. False when the device failed or nothing is printable.
-bool KegelSchabloneDrucken(DruckSeiten& seiten, const Kegelstumpf& k, int n, const std::string& werte);
+// printable area and its paper. False when the device failed or nothing is printable.
+bool KegelSchabloneDrucken(DruckSeiten& seiten, const Papier& papier, const Kegelstumpf& k, int n,
+                           const std::string& werte);

@@ -55,10 +55,10 @@ std::string Blaetter(double n)
     return std::to_string(z) + (z == 1 ? " Blatt" : " Blättern");
 }
 
-// A printed row: a box 60 mm wide and 11 mm high, the label at its top, the value below it.
+// A printed row: a box 60 mm wide from x, the label at its top, the value below it.
 DruckZeile Zeile(const char* label, int x, int oben)
 {
-    return {label, x + 2, oben + 1, x, oben, x + 60, oben + 11, x + 4, oben + 5};
+    return {.label = label, .labelX = x + 2, .oben = oben, .links = x, .breite = 60, .wertEinzug = 4};
 }
 } // namespace
 
@@ -105,14 +105,26 @@ void KegelstumpfSeite::seiteAnlegen()
     QWidget* e = eingabe_;
     constexpr int lx = 392, fx = 508, fw = 116, fh = 22;
     const auto y = [](int zeile) { return 4 + 23 * zeile; };
-    Rahmen(e, "Bevel_Kegel_Eingaben", 388, 1, 240, 5 * 23 + 4, false);
-    Rahmen(e, "Bevel_Kegel_Ergebnisse", 388, 189, 240, 6 * 23 + 4, false);
+    Rahmen(e, {
+                  .name = "Bevel_Kegel_Eingaben",
+                  .x = 388,
+                  .y = 1,
+                  .w = 240,
+                  .h = 5 * 23 + 4,
+              });
+    Rahmen(e, {
+                  .name = "Bevel_Kegel_Ergebnisse",
+                  .x = 388,
+                  .y = 189,
+                  .w = 240,
+                  .h = 6 * 23 + 4,
+              });
     // A row of the page: its label left at lx, its field at fx; a pure result
     // is disabled until the first one; sperre: locked after a result.
     const auto zeile = [&](TNumEdit** feld, const char* name, const char* labelName, const char* label,
                            int oben, const double* gespeichert, bool ergebnis, bool sperre) {
-        return FeldZeile{.feld = feld,
-                         .name = name,
+        return FeldZeile{.feld = name,
+                         .ziel = feld,
                          .labelName = labelName,
                          .label = label,
                          .labelX = lx,
@@ -148,7 +160,8 @@ void KegelstumpfSeite::seiteAnlegen()
     NumEdit_Kegel_t->OnExit = [this] { FeldVerlassen(KegelFeld::t); };
 
     // The kind of measure: three radio buttons of their own frame.
-    QFrame* masse = Rahmen(e, "Bevel_Kegel_Masse", 388, 123, 240, 24, true);
+    QFrame* masse =
+        Rahmen(e, {.name = "Bevel_Kegel_Masse", .x = 388, .y = 123, .w = 240, .h = 24, .erhaben = true});
     RadioButton_Kegel_Aussen = Auswahlknopf(masse, "RadioButton_Kegel_Aussen", "Außenmaße", 2, 2, 76, 20);
     RadioButton_Kegel_Mittel = Auswahlknopf(masse, "RadioButton_Kegel_Mittel", "Mittelmaße", 80, 2, 78, 20);
     RadioButton_Kegel_Innen = Auswahlknopf(masse, "RadioButton_Kegel_Innen", "Innenmaße", 160, 2, 72, 20);
@@ -159,8 +172,10 @@ void KegelstumpfSeite::seiteAnlegen()
     }
 
     // The count of stations with its spin button.
-    NumEdit_Kegel_Teilung = Feld(e, "NumEdit_Kegel_Teilung", 546, 155, 61, 24, 3, 0, false, true,
-                                 SeitenSchrift("Times New Roman", 13, true));
+    NumEdit_Kegel_Teilung = Feld(
+        e,
+        {.feld = "NumEdit_Kegel_Teilung", .x = 546, .y = 155, .w = 61, .h = 24, .maxLaenge = 3, .stellen = 0},
+        SeitenSchrift("Times New Roman", 13, true));
     NumEdit_Kegel_Teilung->setTextMargins(0, 0, 20, 0);
     Zweizeilig(e, "Label_Kegel_Teilung", "Anzahl Teilungen von 6 bis 400", 396, 150, 146, 34, times,
                NumEdit_Kegel_Teilung);
@@ -186,10 +201,11 @@ void KegelstumpfSeite::seiteAnlegen()
                         zeile(&NumEdit_Kegel_Sehne, "NumEdit_Kegel_Sehne", "Label_Kegel_Sehne", "Sehne k",
                               ry(3), &zustand_.sehne, true, true),
                         // The sheet's width and height side by side.
-                        FeldZeile{.feld = &NumEdit_Kegel_BlechB,
-                                  .name = "NumEdit_Kegel_BlechB",
+                        FeldZeile{.feld = "NumEdit_Kegel_BlechB",
+                                  .ziel = &NumEdit_Kegel_BlechB,
                                   .labelName = "Label_Kegel_Blech",
                                   .label = "Blechgröße",
+                                  .labelZiel = &blechLabel,
                                   .labelX = lx,
                                   .labelY = ry(4) + 3,
                                   .x = 470,
@@ -197,12 +213,12 @@ void KegelstumpfSeite::seiteAnlegen()
                                   .w = 70,
                                   .h = fh,
                                   .gespeichert = &zustand_.blechBreite,
-                                  .ergebnis = true,
-                                  .labelZiel = &blechLabel},
-                        FeldZeile{.feld = &NumEdit_Kegel_BlechH,
-                                  .name = "NumEdit_Kegel_BlechH",
+                                  .ergebnis = true},
+                        FeldZeile{.feld = "NumEdit_Kegel_BlechH",
+                                  .ziel = &NumEdit_Kegel_BlechH,
                                   .labelName = "Label_Kegel_Mal",
                                   .label = "×",
+                                  .labelZiel = &malLabel,
                                   .labelX = 544,
                                   .labelY = ry(4) + 3,
                                   .x = 554,
@@ -210,8 +226,7 @@ void KegelstumpfSeite::seiteAnlegen()
                                   .w = 70,
                                   .h = fh,
                                   .gespeichert = &zustand_.blechHoehe,
-                                  .ergebnis = true,
-                                  .labelZiel = &malLabel},
+                                  .ergebnis = true},
                         zeile(&NumEdit_Kegel_Flaeche, "NumEdit_Kegel_Flaeche", "Label_Kegel_Flaeche",
                               "Blechfläche", ry(5), &zustand_.flaeche, true, true),
                     },
@@ -563,19 +578,19 @@ std::optional<DruckPlan> KegelstumpfSeite::Druck() const
     p.routine = "KegelstumpfDrucken";
     // The entries left, the results right of the sketch.
     p.zeilen = {
-        {Zeile("Großer Ø D", 66, 18), NumEdit_Kegel_D},
-        {Zeile("Kleiner Ø d", 66, 29), NumEdit_Kegel_dk},
-        {Zeile("Höhe H", 66, 40), NumEdit_Kegel_H},
-        {Zeile("Mantellinie s", 66, 51), NumEdit_Kegel_s},
-        {Zeile("Blechdicke t", 66, 62), NumEdit_Kegel_t},
-        {Zeile("Anzahl Teilungen", 66, 73), NumEdit_Kegel_Teilung},
-        {Zeile("Radius außen R", 132, 18), NumEdit_Kegel_R},
-        {Zeile("Radius innen", 132, 29), NumEdit_Kegel_Rho},
-        {Zeile("Winkel Phi", 132, 40), NumEdit_Kegel_Phi},
-        {Zeile("Sehne k", 132, 51), NumEdit_Kegel_Sehne},
-        {Zeile("Blechgröße Breite", 132, 62), NumEdit_Kegel_BlechB},
-        {Zeile("Blechgröße Höhe", 132, 73), NumEdit_Kegel_BlechH},
-        {Zeile("Blechfläche", 132, 84), NumEdit_Kegel_Flaeche},
+        {.zeile = Zeile("Großer Ø D", 66, 15), .feld = NumEdit_Kegel_D},
+        {.zeile = Zeile("Kleiner Ø d", 66, 27), .feld = NumEdit_Kegel_dk},
+        {.zeile = Zeile("Höhe H", 66, 39), .feld = NumEdit_Kegel_H},
+        {.zeile = Zeile("Mantellinie s", 66, 51), .feld = NumEdit_Kegel_s},
+        {.zeile = Zeile("Blechdicke t", 66, 63), .feld = NumEdit_Kegel_t},
+        {.zeile = Zeile("Anzahl Teilungen", 66, 75), .feld = NumEdit_Kegel_Teilung},
+        {.zeile = Zeile("Radius außen R", 132, 15), .feld = NumEdit_Kegel_R},
+        {.zeile = Zeile("Radius innen", 132, 27), .feld = NumEdit_Kegel_Rho},
+        {.zeile = Zeile("Winkel Phi", 132, 39), .feld = NumEdit_Kegel_Phi},
+        {.zeile = Zeile("Sehne k", 132, 51), .feld = NumEdit_Kegel_Sehne},
+        {.zeile = Zeile("Blechgröße Breite", 132, 63), .feld = NumEdit_Kegel_BlechB},
+        {.zeile = Zeile("Blechgröße Höhe", 132, 75), .feld = NumEdit_Kegel_BlechH},
+        {.zeile = Zeile("Blechfläche", 132, 87), .feld = NumEdit_Kegel_Flaeche},
     };
     p.liste = DruckListe::Immer;
     p.memo = Memo_Kegel;
@@ -600,8 +615,8 @@ std::optional<DruckPlan> KegelstumpfSeite::Druck() const
                 true};
     };
     z.quer = [k](double breite, double hoehe) { return KegelSchabloneQuer(k, breite, hoehe); };
-    z.seiten = [k, n, werte = schablonenWerte()](DruckSeiten& seiten) {
-        return KegelSchabloneDrucken(seiten, k, n, werte);
+    z.seiten = [k, n, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
+        return KegelSchabloneDrucken(seiten, papier, k, n, werte);
     };
     p.zusatz = std::move(z);
     return p;

@@ -25,6 +25,12 @@ Kegelstumpf Muster(KegelEingabe e)
     return k;
 }
 
+// The paper of the recording job: its pixels per millimetre.
+Papier A4Papier(const DruckAufzeichnung& s)
+{
+    return {s.breitePixel() / s.breiteMm(), s.hoehePixel() / s.hoeheMm(), false};
+}
+
 // Sheets of width f for a length b with 5 mm shared: counted by hand, sheet by sheet.
 int Blaetter(double b, double f)
 {
@@ -76,7 +82,7 @@ TEST(KegelSchablone, ZuGrossWirdNichtGedruckt)
     EXPECT_GT(p.blaetter(), SchabloneHoechstensBlaetter);
     EXPECT_FALSE(p.druckbar());
     DruckAufzeichnung seiten;
-    EXPECT_FALSE(KegelSchabloneDrucken(seiten, k, 12, ""));
+    EXPECT_FALSE(KegelSchabloneDrucken(seiten, A4Papier(seiten), k, 12, ""));
     EXPECT_TRUE(seiten.aufzeichnung.schritte.empty());
     EXPECT_FALSE(KegelSchablonePlanen(Kegelstumpf{}, 12, A4Breite, A4Hoehe).druckbar());
 }
@@ -114,7 +120,7 @@ TEST_P(KegelSchabloneGeklebt, SehneUndUmriss)
     DruckAufzeichnung seiten;
     const KegelSchablonenPlan p = KegelSchablonePlanen(k, 12, seiten.breiteMm(), seiten.hoeheMm());
     ASSERT_TRUE(p.druckbar());
-    ASSERT_TRUE(KegelSchabloneDrucken(seiten, k, 12, "D 400"));
+    ASSERT_TRUE(KegelSchabloneDrucken(seiten, A4Papier(seiten), k, 12, "D 400"));
     ASSERT_EQ(seiten.seitenAnzahl(), static_cast<int>(p.blaetter()));
     for (int n = 1; n <= seiten.seitenAnzahl(); ++n) {
         const int r = (n - 1) / static_cast<int>(p.spalten), s = (n - 1) % static_cast<int>(p.spalten);
@@ -164,7 +170,7 @@ TEST(KegelSchablone, UeberlappungMarkiert)
 {
     const Kegelstumpf k = Muster({400, 200, 300, {}, 2, Masse::Aussen});
     DruckAufzeichnung seiten;
-    ASSERT_TRUE(KegelSchabloneDrucken(seiten, k, 12, ""));
+    ASSERT_TRUE(KegelSchabloneDrucken(seiten, A4Papier(seiten), k, 12, ""));
     EXPECT_NE(seiten.text(1, "hier Blatt 1/2 anlegen"), nullptr);
     EXPECT_NE(seiten.text(1, "hier Blatt 2/1 anlegen"), nullptr);
     EXPECT_EQ(seiten.text(1, "hier Blatt 0/1 anlegen"), nullptr);

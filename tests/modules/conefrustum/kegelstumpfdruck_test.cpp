@@ -14,7 +14,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "drawing/druckziel.h"
 #include "modules/conefrustum/kegelschablone.h"
 #include "modules/conefrustum/modus.h"
 #include "modules/development/schablone.h"
@@ -139,7 +138,6 @@ private slots:
         if (form2)
             form2->hide();
         env.reset();
-        QCOMPARE(Druckmodus, 0);
     }
 
     void dialogTexte_data()

@@ -368,11 +368,11 @@ void KegelstumpfSeiteTest::listeSpeichern()
     SetzeDateiwahl([&ziel](Listenformat, const QString&) { return ziel; });
     env.auswaehlen(ModusKegelstumpf);
     Ausfuehren(env, Beispiel);
-    QVERIFY(!env.form().ListeDxf1->isEnabled() || !ListeVorhanden(env.form()));
+    QVERIFY(!ListeVorhanden(Seite(env)->Liste())); // no list shown yet
     Ausfuehren(env, {T("Button_Text_Kegel")});
-    QVERIFY(ListeVorhanden(env.form()));
+    QVERIFY(ListeVorhanden(Seite(env)->Liste()));
     ziel = ordner.filePath(QStringLiteral("kegel.dxf"));
-    ListeSpeichern(env.form(), Listenformat::Dxf);
+    env.form().ListeDxf1->trigger();
     QFile dxf(ziel);
     QVERIFY(dxf.open(QIODevice::ReadOnly));
     const QByteArray d = dxf.readAll();
@@ -380,7 +380,7 @@ void KegelstumpfSeiteTest::listeSpeichern()
     QCOMPARE(d.count("\nLINE\r\n") + d.count("\nLINE\n"), 2);
     QVERIFY(d.contains("ABWICKLUNG"));
     ziel = ordner.filePath(QStringLiteral("kegel.csv"));
-    ListeSpeichern(env.form(), Listenformat::Csv);
+    env.form().ListeCsv1->trigger();
     QFile csv(ziel);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QVERIFY(csv.readAll().contains("\r\n1;-527,297;343,465\r\n"));

@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
             b.fill(Qt::white);
             QPainter p(&b);
             QtCanvas c(p, b.width(), b.height(), &b);
-            KegelSchablonenBlatt(c, plan, 1, s + 2, px, px, "D 400,000   d 200,000");
+            KegelSchablonenBlatt(c, Papier{px, px, false}, plan, 1, s + 2, "D 400,000   d 200,000");
             p.end();
             Speichern(b, ordner, s == 0 ? "kegel_schablone_blatt" : "kegel_schablone_blatt2");
         }
