@@ -17,4 +17,5 @@ set(MENSURA_FUZZ_ZIELE
     umrechnung_fuzz     # units of length, area and volume; degrees, minutes, seconds
     cnc_fuzz            # CNC programs of the holes and corners, read back by LinuxCNC's interpreter
     rohrabzweig_fuzz    # pipe branch: the checks, the calculation, the list on the pipes' surfaces
+    kegelstumpf_fuzz    # cone frustum: the checks in any order, the pattern rolled back, the list
 )

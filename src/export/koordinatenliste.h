@@ -15,6 +15,16 @@ enum class Kontur {
     GeschlossenerZug, // the corners of a polygon: a closed polyline through them
     Bohrungen,        // the centres of holes: a circle of the hole diameter around each
     OffenerZug,       // points of a cut line: an open polyline through them in order
+    Figur,            // marked points of a figure drawn of its own arcs and lines (a sheet pattern)
+};
+
+// The elements of a Kontur::Figur, in millimetres.
+struct KonturBogen {
+    double mx = 0, my = 0, r = 0; // centre and radius
+    double von = 0, bis = 0;      // degrees from the X axis, counter-clockwise from von to bis
+};
+struct KonturStrecke {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 // A drawing of its own beside a list's points: an open polyline on a named
@@ -37,4 +47,8 @@ struct Koordinatenliste {
     // Further drawings of the DXF beside the points and the contour (the pipe
     // branch's templates); none for most lists. The CSV has only the points.
     std::vector<Koordinatenzug> zuege;
+    // Kontur::Figur: its arcs and lines, unrounded, and their layer (empty: the usual one).
+    std::vector<KonturBogen> boegen{};
+    std::vector<KonturStrecke> strecken{};
+    std::string konturLayer{};
 };

@@ -117,8 +117,15 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
     for (const Koordinatenzug& z : liste.zuege)
         for (const Koordinatenpunkt& p : z.punkte)
             a.dazu(p.x, p.y, 0);
-    if (punkte.empty() && liste.zuege.empty())
+    for (const KonturBogen& b : liste.boegen)
+        a.dazu(b.mx, b.my, b.r);
+    for (const KonturStrecke& s : liste.strecken) {
+        a.dazu(s.x1, s.y1, 0);
+        a.dazu(s.x2, s.y2, 0);
+    }
+    if (punkte.empty() && liste.zuege.empty() && liste.boegen.empty() && liste.strecken.empty())
         a.dazu(0, 0, 0);
+    const std::string konturLayer = liste.konturLayer.empty() ? DxfLayerKontur : liste.konturLayer;
     // The layers of the further drawings, each once, in their order.
     std::vector<std::string> weitereLayer;
     for (const Koordinatenzug& z : liste.zuege)
@@ -158,7 +165,7 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
             dw->tableLayers(3 + static_cast<int>(weitereLayer.size()));
             dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
             dxf.writeLayer(*dw, DL_LayerData(DxfLayerPunkte, 0), DL_Attributes("", 5, 0, "CONTINUOUS", 1.0));
-            dxf.writeLayer(*dw, DL_LayerData(DxfLayerKontur, 0), DL_Attributes("", 1, 0, "CONTINUOUS", 1.0));
+            dxf.writeLayer(*dw, DL_LayerData(konturLayer, 0), DL_Attributes("", 1, 0, "CONTINUOUS", 1.0));
             for (const std::string& l : weitereLayer)
                 dxf.writeLayer(*dw, DL_LayerData(l, 0), DL_Attributes("", 3, 0, "CONTINUOUS", 1.0));
             dw->tableEnd();
@@ -178,7 +185,7 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
 
             dw->sectionEntities();
             const DL_Attributes aufPunkte(DxfLayerPunkte, 256, -1, "BYLAYER", 1.0);
-            const DL_Attributes aufKontur(DxfLayerKontur, 256, -1, "BYLAYER", 1.0);
+            const DL_Attributes aufKontur(konturLayer, 256, -1, "BYLAYER", 1.0);
             for (const Koordinatenpunkt& p : punkte)
                 dxf.writePoint(*dw, DL_PointData(p.x, p.y, 0.0), aufPunkte);
             switch (liste.kontur) {
@@ -197,6 +204,12 @@ void DxfSchreiben(const Koordinatenliste& liste, const std::string& pfad)
                 if (lochRadius > 0)
                     for (const Koordinatenpunkt& p : punkte)
                         dxf.writeCircle(*dw, DL_CircleData(p.x, p.y, 0.0, lochRadius), aufKontur);
+                break;
+            case Kontur::Figur:
+                for (const KonturBogen& b : liste.boegen)
+                    dxf.writeArc(*dw, DL_ArcData(b.mx, b.my, 0.0, b.r, b.von, b.bis), aufKontur);
+                for (const KonturStrecke& s : liste.strecken)
+                    dxf.writeLine(*dw, DL_LineData(s.x1, s.y1, 0.0, s.x2, s.y2, 0.0), aufKontur);
                 break;
             }
             for (const Koordinatenzug& z : liste.zuege) {

@@ -1,0 +1,3 @@
+#pragma once
+// The number of the module of this folder.
+inline constexpr int ModusKegelstumpf = 21;
