@@ -461,9 +461,9 @@ void TForm1::FormCreate()
     NotebookHaupt->move(0, 40);
     // 3. caption
     setWindowTitle(Produkt);
-    // 5. settings file
-    einstellungenLesen();
+    // 5. settings file, placed with the window's final size
     FormResize();
+    einstellungenLesen();
 }
 
 void TForm1::einstellungenLesen()
@@ -499,7 +499,8 @@ void TForm1::einstellungenLesen()
         const QRect r = s->availableGeometry();
         bildschirme.push_back({r.x(), r.y(), r.width(), r.height()});
     }
-    const QSize mass = size().expandedTo(sizeHint());
+    winId(); // the frame as the platform knows it before the window is shown
+    const QSize mass = frameGeometry().size();
     const Rechteck gespeichert{IniGanzzahl(inhalt, abschnitt, "LINKS", 64),
                                IniGanzzahl(inhalt, abschnitt, "OBEN", 87), mass.width(), mass.height()};
     const Punkt p = FensterAufBildschirm(gespeichert, bildschirme);
