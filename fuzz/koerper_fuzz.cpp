@@ -227,9 +227,11 @@ void PruefeAbsage(Art art, const KoerperAusgang& aus, const KoerperZustand& z)
             if (m == Diagonale) {
                 // D given, and not above the diagonal of the face of two sides given.
                 const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, h = z.Koerper_Wert3, D = z.Koerper_Wert4;
-                const bool kurz = (Gegeben(a) && Gegeben(b) && D * D * e <= a * a + b * b) ||
-                                  (Gegeben(b) && Gegeben(h) && D * D * e <= b * b + h * h) ||
-                                  (Gegeben(a) && Gegeben(h) && D * D * e <= a * a + h * h);
+                // Not above within a rounding: where the third side is far too short for the sum
+                // of the squares to hold it, D equal to the longer side is too small as well.
+                const bool kurz = (Gegeben(a) && Gegeben(b) && D * D <= (a * a + b * b) * e) ||
+                                  (Gegeben(b) && Gegeben(h) && D * D <= (b * b + h * h) * e) ||
+                                  (Gegeben(a) && Gegeben(h) && D * D <= (a * a + h * h) * e);
                 Pruefen(Gegeben(D) && kurz, "Diagonale nicht zu klein", tm);
             }
             break;
