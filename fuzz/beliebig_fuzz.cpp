@@ -8,7 +8,9 @@
 // double or a solved triangle out of range resets the page. A result has six
 // finite values above 0 with the three given taken over: the triangle
 // inequality, angles summing to 180, the laws of sines and cosines, and the
-// area by Heron, by the sides and the sine between them and by each height.
+// area by Heron, by the sides and the sine between them and by each height,
+// each within what a result may be off from the exact triangle, however thin:
+// a result the 6-byte Real cannot carry is refused as out of range.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -85,7 +87,7 @@ void PruefeFlach(L x, L y, L phi, const std::string& t)
             "Winkel zu klein, aber nicht flach", t + " dritte Seite " + Zahl(std::sqrt(dritte2)));
 }
 
-void PruefeErgebnis(const DreieckZustand& z, const Gegeben& g, bool seiteWinkelWinkel)
+void PruefeErgebnis(const DreieckZustand& z, const Gegeben& g)
 {
     double w[6];
     Werte(z, w);
@@ -103,28 +105,22 @@ void PruefeErgebnis(const DreieckZustand& z, const Gegeben& g, bool seiteWinkelW
         Pruefen(winkel[i] < 180, "Winkel ab 180", t);
     }
 
-    // The angle's error in radians. A given angle is held as a 6-byte Real; an
-    // angle worked out by the arc cosine of a ratio rounded to a 6-byte Real
-    // loses 2^-40 / sin of itself (and the third side of two sides and the
-    // angle between them carries the 6-byte Real's cosine the same way), the
-    // ratio of a thin triangle's extended arithmetic besides; the angle left
-    // for 180 gets the others' errors. So a very thin or flat triangle is
-    // shown with angles to a few places only, as the 6-byte Real gives them,
-    // and the tolerances grow with it; for a normal triangle they stay near 1e-10.
-    const L lang = std::max({s[0], s[1], s[2]}), kurz = std::min({s[0], s[1], s[2]});
-    L fehler = Pi * Real48Genau;
-    if (!seiteWinkelWinkel) {
-        const L u = Real48Genau + 8 * ExtendedGenau * lang / kurz;
-        for (L x : winkel)
-            fehler += u / std::sin(x / Grad);
+    // What a shown triangle may be off from the exact triangle of its given
+    // values (the solver refuses any that is further off): a side by 1e-8 of
+    // itself, an angle by 1e-6 degrees and by 1e-4 of itself, the area by 1e-6
+    // of itself. The errors in radians, with room for the 6-byte Real's rounding
+    // of a given angle; through the sines they reach the sides' ratios.
+    L fehler[3], cot = 0;
+    for (int i = 0; i < 3; ++i) {
+        fehler[i] = std::min(1e-6L, 1e-4L * winkel[i]) * (1 + 1e-3L) / Grad + Pi * Real48Genau;
+        cot += fehler[i] * std::fabs(1 / std::tan(winkel[i] / Grad));
     }
-    L cot = 0;
-    for (L x : winkel)
-        cot += std::fabs(1 / std::tan(x / Grad));
-    // An angle's error in the sine and, in a side computed by the law of sines, in the side.
-    const L relativ = 1e-10L + 2 * fehler * cot;
+    const L seite = 1e-8L;
+    const L relativ = 1e-10L + 2 * seite + 2 * cot;
+    const L flaeche = 1e-6L + 1e-10L;
 
-    Pruefen(std::fabs(winkel[0] + winkel[1] + winkel[2] - 180) <= 1e-12L * 180 + 3 * fehler * Grad,
+    Pruefen(std::fabs(winkel[0] + winkel[1] + winkel[2] - 180) <=
+                1e-12L * 180 + (fehler[0] + fehler[1] + fehler[2]) * Grad,
             "Winkelsumme ist nicht 180", t);
     L verhaeltnis[3];
     for (int i = 0; i < 3; ++i)
@@ -136,7 +132,8 @@ void PruefeErgebnis(const DreieckZustand& z, const Gegeben& g, bool seiteWinkelW
         const L x = s[i], y = s[(i + 1) % 3], q = s[(i + 2) % 3];
         const L phi = winkel[(i + 2) % 3] / Grad;
         const L rest = std::fabs(q * q - (x * x + y * y - 2 * x * y * std::cos(phi)));
-        const L toleranz = (x * x + y * y + q * q) * relativ + 2 * x * y * std::sin(phi) * fehler;
+        const L toleranz =
+            (x * x + y * y + q * q) * (1e-10L + 6 * seite) + 2 * x * y * std::sin(phi) * fehler[(i + 2) % 3];
         Pruefen(rest <= toleranz, "Kosinussatz", t + " Rest " + Zahl(rest) + " Toleranz " + Zahl(toleranz));
     }
 
@@ -150,24 +147,23 @@ void PruefeErgebnis(const DreieckZustand& z, const Gegeben& g, bool seiteWinkelW
                                (o[0] + (o[1] - o[2]))) /
                      4;
     Pruefen(Nahe(A, stabil, 1e-14L + 16 * ExtendedGenau * duenn), "Heron", t + " stabil " + Zahl(stabil));
-    // Against the area by the angles, the sides' own errors (a law-of-sines
-    // side carries its sines') grow by as much in Heron's factors P − 2x.
-    const L heron = 1e-14L + 16 * ExtendedGenau * duenn + relativ * duenn;
+    // The area itself is held to the exact triangle's: against the area by two
+    // sides and the angle between them, their errors only.
     for (int i = 0; i < 3; ++i)
-        Pruefen(Nahe(A, s[(i + 1) % 3] * s[(i + 2) % 3] * std::sin(winkel[i] / Grad) / 2, relativ + heron),
+        Pruefen(Nahe(A, s[(i + 1) % 3] * s[(i + 2) % 3] * std::sin(winkel[i] / Grad) / 2, relativ + flaeche),
                 "Fläche ist nicht zwei Seiten mal Sinus zwischen ihnen halbe", t);
 
     // The stored height (from C onto c) and the three the buttons show.
-    Pruefen(Nahe(A, s[2] * h / 2, relativ + heron), "Fläche ist nicht c·h/2", t);
-    const int seite[3] = {1, 0, 2}; // Höhe B_b, A_a, C_c
+    Pruefen(Nahe(A, s[2] * h / 2, relativ + flaeche), "Fläche ist nicht c·h/2", t);
+    const int zuKnopf[3] = {1, 0, 2}; // Höhe B_b, A_a, C_c
     for (int knopf = 1; knopf <= 3; ++knopf) {
         const L hk = Dreieck_HoeheVon(z, knopf);
-        Pruefen(std::isfinite(hk) && hk > 0 && Nahe(A, s[seite[knopf - 1]] * hk / 2, relativ + heron),
+        Pruefen(std::isfinite(hk) && hk > 0 && Nahe(A, s[zuKnopf[knopf - 1]] * hk / 2, relativ + flaeche),
                 "Höhe des Knopfs", t + " Knopf " + std::to_string(knopf) + " " + Zahl(hk));
     }
     // The circumscribed circle: a b c / (4 A) = a / (2 sin α).
     const L R = Dreieck_Umkreisradius(z);
-    Pruefen(std::isfinite(R) && Nahe(R, verhaeltnis[0] / 2, 2 * relativ + heron), "Umkreisradius",
+    Pruefen(std::isfinite(R) && Nahe(R, verhaeltnis[0] / 2, 2 * relativ + flaeche), "Umkreisradius",
             t + " R=" + Zahl(R));
 }
 
@@ -282,7 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             Pruefen(aus.art == BDArt::Berechnet || !Gesund(g),
                     "ein gewöhnliches Dreieck außerhalb des Bereichs", t);
             if (aus.art == BDArt::Berechnet) {
-                PruefeErgebnis(z, g, a + b + c == 1);
+                PruefeErgebnis(z, g);
                 return 0; // the fields are locked until NEU
             }
         }

@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -140,10 +141,11 @@ std::vector<Relation> Relationen(Art art, const Werte& w)
 // a double (1e-12 leaves room for the few steps of each formula). The sphere's
 // D from V is a cube root on the 6-byte Real: its argument and its result are
 // each rounded to 40 bits (2^-40 ≈ 9e-13), which D³ carries three times.
-// A quantity below the smallest normal double (down to 0) has lost its digits
-// to the underflow, which the stored double takes without a fault; the
-// relations hold for it only within what a change of it by that smallest
-// normal double makes.
+// A quantity below the smallest normal double (down to 0) has lost digits to
+// the underflow, which the stored double takes without a fault; the relations
+// hold for it only within what a change of it by its last place (the smallest
+// double there is) makes. A quantity derived through it has no such room: a
+// cone's D from a height of 1e-314 must still fit A = π·D²/4.
 void PruefeRelationen(Art art, const KoerperZustand& z, const std::string& t)
 {
     const Werte w = {z.Koerper_Wert1, z.Koerper_Wert2, z.Koerper_Wert3, z.Koerper_Wert4,
@@ -154,7 +156,7 @@ void PruefeRelationen(Art art, const KoerperZustand& z, const std::string& t)
         if (!(w[i] < DBL_MIN))
             continue;
         Werte v = w;
-        v[i] += DBL_MIN;
+        v[i] += std::numeric_limits<double>::denorm_min();
         const std::vector<Relation> rv = Relationen(art, v);
         for (std::size_t j = 0; j < r.size(); ++j)
             absolut[j] += std::fabs(rv[j].links - r[j].links) + std::fabs(rv[j].rechts - r[j].rechts);
@@ -225,9 +227,11 @@ void PruefeAbsage(Art art, const KoerperAusgang& aus, const KoerperZustand& z)
             if (m == Diagonale) {
                 // D given, and not above the diagonal of the face of two sides given.
                 const LD a = z.Koerper_Wert1, b = z.Koerper_Wert2, h = z.Koerper_Wert3, D = z.Koerper_Wert4;
-                const bool kurz = (Gegeben(a) && Gegeben(b) && D * D * e <= a * a + b * b) ||
-                                  (Gegeben(b) && Gegeben(h) && D * D * e <= b * b + h * h) ||
-                                  (Gegeben(a) && Gegeben(h) && D * D * e <= a * a + h * h);
+                // Not above within a rounding: where the third side is far too short for the sum
+                // of the squares to hold it, D equal to the longer side is too small as well.
+                const bool kurz = (Gegeben(a) && Gegeben(b) && D * D <= (a * a + b * b) * e) ||
+                                  (Gegeben(b) && Gegeben(h) && D * D <= (b * b + h * h) * e) ||
+                                  (Gegeben(a) && Gegeben(h) && D * D <= (a * a + h * h) * e);
                 Pruefen(Gegeben(D) && kurz, "Diagonale nicht zu klein", tm);
             }
             break;

@@ -77,6 +77,8 @@ private slots:
     void keineGewoehnlicheDatei_data();
     void keineGewoehnlicheDatei();
     void lageAbseitsKommtAufDenBildschirm();
+    void lageAmRand_data();
+    void lageAmRand();
 };
 
 void EinstellungenTest::keineGewoehnlicheDatei_data()
@@ -130,6 +132,52 @@ void EinstellungenTest::lageAbseitsKommtAufDenBildschirm()
     QVERIFY2(bildschirm.contains(form->frameGeometry()), "the window is not wholly on the screen");
     QCOMPARE(form->frameGeometry().top(), bildschirm.top()); // moved down just onto the screen
     QCOMPARE(form->Rundung(), 4);                            // the rest of the file still read
+}
+
+// The window's own size, as the program starts it (wider with more module buttons).
+QSize Fenstergroesse()
+{
+    QTemporaryDir ordner;
+    const auto form = WieMainStarten(ordner.filePath(QStringLiteral("mensura.Ini")));
+    return form->frameGeometry().size();
+}
+
+void EinstellungenTest::lageAmRand_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::addColumn<int>("oben");
+    QTest::addColumn<QPoint>("erwartet");
+
+    // Off the screen's left or top edge by the window's real width or height: one
+    // pixel still on stays, none or one beyond is moved just onto the screen.
+    const QSize g = Fenstergroesse();
+    const QPoint ecke = QApplication::primaryScreen()->availableGeometry().topLeft();
+    const int x = ecke.x(), y = ecke.y();
+    QTest::newRow("one pixel of the width on") << x - g.width() + 1 << 87 << QPoint(x - g.width() + 1, 87);
+    QTest::newRow("the width off") << x - g.width() << 87 << QPoint(x, 87);
+    QTest::newRow("one pixel beyond the width") << x - g.width() - 1 << 87 << QPoint(x, 87);
+    QTest::newRow("one pixel of the height on") << 64 << y - g.height() + 1 << QPoint(64, y - g.height() + 1);
+    QTest::newRow("the height off") << 64 << y - g.height() << QPoint(64, y);
+    QTest::newRow("one pixel beyond the height") << 64 << y - g.height() - 1 << QPoint(64, y);
+}
+
+void EinstellungenTest::lageAmRand()
+{
+    QFETCH(int, links);
+    QFETCH(int, oben);
+    QFETCH(QPoint, erwartet);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("mensura.Ini"));
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(QStringLiteral("[Mensura Pro]\nLINKS=%1\nOBEN=%2\n").arg(links).arg(oben).toLatin1());
+    datei.close();
+
+    const auto form = WieMainStarten(pfad);
+    QCOMPARE(form->pos(), erwartet);
+    QVERIFY2(QApplication::primaryScreen()->availableGeometry().intersects(form->frameGeometry()),
+             "the window is wholly off the screen");
 }
 
 QTEST_MAIN(EinstellungenTest)

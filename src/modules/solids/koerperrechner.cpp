@@ -1,8 +1,12 @@
 #include "modules/solids/koerperrechner.h"
 
+#include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "numedit/real48.h"
 #include "numedit/rechenfehler.h"
@@ -63,6 +67,54 @@ struct Absage {
 
 enum class Loesung { Fertig, Offen, Abgebrochen };
 
+// --- What a result must satisfy ---
+//
+// Each solved quantity went into its double at once, and later ones were
+// computed from the stored doubles; so a result satisfies the solid's formulas
+// within a few roundings. A quantity that came out below the smallest normal
+// double has lost its digits, and one derived through it (the cone's D from a
+// height of 1e-314) no longer fits its own formula: such a result is a wrong
+// number, not shown. A formula holds relatively, beside what the quantities of
+// its own that lie below the normal doubles (0 among them) can change by their
+// last place.
+
+// Fields 1 to 6 and the two extra results.
+using Werte = std::array<LD, 8>;
+
+struct Formel {
+    LD links, rechts;
+    LD absolut = 0; // what a difference of two stored squares can lose
+};
+using Formeln = std::vector<Formel>;
+
+// Within what: double roundings; the sphere's D from V is a cube root on the
+// 6-byte Real (argument and result each rounded to 40 bits), which D³ carries thrice.
+constexpr LD Genau = 5e-13L;
+constexpr LD GenauKugel = 8e-12L;
+
+void FormelnPruefen(Formeln (*formeln)(const Werte&), const KoerperZustand& z, LD relativ)
+{
+    const Werte w = {z.Koerper_Wert1, z.Koerper_Wert2, z.Koerper_Wert3, z.Koerper_Wert4,
+                     z.Koerper_Wert5, z.Koerper_Wert6, z.Koerper_Plus1, z.Koerper_Plus2};
+    const Formeln f = formeln(w);
+    std::vector<LD> rand(f.size(), 0);
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (!(w[i] < DBL_MIN))
+            continue;
+        Werte v = w;
+        v[i] += std::numeric_limits<double>::denorm_min();
+        const Formeln fv = formeln(v);
+        for (std::size_t j = 0; j < f.size(); ++j)
+            rand[j] += std::fabs(fv[j].links - f[j].links) + std::fabs(fv[j].rechts - f[j].rechts);
+    }
+    for (std::size_t j = 0; j < f.size(); ++j) {
+        const LD abstand = std::fabs(f[j].links - f[j].rechts);
+        if (!(abstand <=
+              relativ * std::fmax(std::fabs(f[j].links), std::fabs(f[j].rechts)) + rand[j] + f[j].absolut))
+            throw Rechenfehler(RechenfehlerArt::Ueberlauf);
+    }
+}
+
 // One row of a decision table: the quantities it needs, the checker's test
 // (nullptr: none) and the solver's computation (nullptr: the row is always rejected).
 template <class G> struct Reihe {
@@ -75,7 +127,8 @@ template <class G> struct Reihe {
 // are given decides. Every step works on a copy that is kept only with a result.
 template <class G, std::size_t N>
 KoerperAusgang Pruefen(KoerperZustand& z, short& berechnet, const Reihe<G> (&tabelle)[N],
-                       void (*extras)(const G&, KoerperZustand&), const KoerperFrage& frage)
+                       void (*extras)(const G&, KoerperZustand&), const KoerperFrage& frage,
+                       Formeln (*formeln)(const Werte&), LD genau = Genau)
 {
     KoerperAusgang aus;
     if (berechnet == 1 || z.Koerper_Versucht == 1)
@@ -118,6 +171,7 @@ KoerperAusgang Pruefen(KoerperZustand& z, short& berechnet, const Reihe<G> (&tab
             Pruefe(n.Wert(k));
         if (extras)
             extras(g, n);
+        FormelnPruefen(formeln, n, genau);
     } catch (const Rechenfehler&) {
         aus.folge = KoerperFolge::Neu;
         aus.meldung = TextZahlFalsch;
@@ -229,6 +283,12 @@ void Extras(const Prisma& p, KoerperZustand& z)
 {
     z.Koerper_Plus1 = S((LD(p.a) * p.b + LD(p.b) * p.h + LD(p.a) * p.h) * 2); // O
 }
+
+Formeln Formeln_(const Werte& w)
+{
+    const LD a = w[0], b = w[1], h = w[2], D = w[3], V = w[4], O = w[6];
+    return {{D * D, a * a + b * b + h * h}, {V, a * b * h}, {O, 2 * (a * b + b * h + a * h)}};
+}
 } // namespace prisma
 
 // --- cylinder (module 13): D, h, A, V in fields 2 to 5 ---
@@ -301,6 +361,12 @@ void Extras(const Zylinder& z, KoerperZustand& k)
     k.Koerper_Plus1 = S(pi * z.D * z.h);                 // M
     k.Koerper_Plus2 = S(pi * z.D * (LD(z.D) / 2 + z.h)); // O
 }
+
+Formeln Formeln_(const Werte& w)
+{
+    const LD D = w[1], h = w[2], A = w[3], V = w[4], M = w[6], O = w[7];
+    return {{A, pi * D * D / 4}, {V, A * h}, {M, pi * D * h}, {O, pi * D * (D / 2 + h)}};
+}
 } // namespace zylinder
 
 // --- hollow cylinder (module 14): D, d, h, V in fields 2 to 5 ---
@@ -362,6 +428,14 @@ const Reihe<Hohlzylinder> Tabelle[] = {
              return Loesung::Fertig;
          }},
 };
+
+// D² − d² of the stored diameters is known only to the last places of D² + d²:
+// all that is left of V when d comes from V.
+Formeln Formeln_(const Werte& w)
+{
+    const LD D = w[1], d = w[2], h = w[3], V = w[4];
+    return {{V, pi * h * (D * D - d * d) / 4, 1e-15L * pi * h * (D * D + d * d) / 4}};
+}
 } // namespace hohlzylinder
 
 // --- pyramid (module 15): a, b, h, s, A, V in fields 1 to 6 ---
@@ -556,6 +630,15 @@ void Extras(const Pyramide& p, KoerperZustand& z)
     const LD hh = LD(p.h) * p.h;
     z.Koerper_Plus1 = S(p.a * Wurzel(hh + LD(p.b) * p.b / 4) + p.b * Wurzel(hh + LD(p.a) * p.a / 4)); // M
 }
+
+Formeln Formeln_(const Werte& w)
+{
+    const LD a = w[0], b = w[1], h = w[2], s = w[3], A = w[4], V = w[5], M = w[6];
+    return {{s * s, h * h + (a * a + b * b) / 4},
+            {A, a * b},
+            {V, a * b * h / 3},
+            {M, a * std::sqrt(h * h + b * b / 4) + b * std::sqrt(h * h + a * a / 4)}};
+}
 } // namespace pyramide
 
 // --- cone (module 16): D, h, s, A, V in fields 1 to 5 ---
@@ -693,6 +776,16 @@ void Extras(const Kegel& k, KoerperZustand& z)
     z.Koerper_Plus1 = S(pi * k.D * k.s / 2);                                                             // M
     z.Koerper_Plus2 = S(pi * (LD(k.D) / 2) * (Wurzel(LD(k.h) * k.h + LD(k.D) * k.D / 4) + LD(k.D) / 2)); // O
 }
+
+Formeln Formeln_(const Werte& w)
+{
+    const LD D = w[0], h = w[1], s = w[2], A = w[3], V = w[4], M = w[6], O = w[7];
+    return {{s * s, h * h + D * D / 4},
+            {A, pi * D * D / 4},
+            {V, A * h / 3},
+            {M, pi * D * s / 2},
+            {O, pi * D / 2 * (s + D / 2)}};
+}
 } // namespace kegel
 
 // --- sphere (module 17): D, O, V in fields 2 to 4; every row computes ---
@@ -737,6 +830,12 @@ const Reihe<Kugel> Tabelle[] = {
              return Loesung::Fertig;
          }},
 };
+
+Formeln Formeln_(const Werte& w)
+{
+    const LD D = w[1], O = w[2], V = w[3];
+    return {{O, pi * D * D}, {V, pi * D * D * D / 6}};
+}
 } // namespace kugel
 
 } // namespace
@@ -752,30 +851,30 @@ long double NteWurzel(long double x, int n)
 
 KoerperAusgang Prisma_Pruefen(KoerperZustand& z, short& berechnet, const KoerperFrage& frage)
 {
-    return Pruefen(z, berechnet, prisma::Tabelle, prisma::Extras, frage);
+    return Pruefen(z, berechnet, prisma::Tabelle, prisma::Extras, frage, prisma::Formeln_);
 }
 
 KoerperAusgang Zylinder_Pruefen(KoerperZustand& z, short& berechnet, const KoerperFrage& frage)
 {
-    return Pruefen(z, berechnet, zylinder::Tabelle, zylinder::Extras, frage);
+    return Pruefen(z, berechnet, zylinder::Tabelle, zylinder::Extras, frage, zylinder::Formeln_);
 }
 
 KoerperAusgang Hohlzylinder_Pruefen(KoerperZustand& z, short& berechnet, const KoerperFrage& frage)
 {
-    return Pruefen<Hohlzylinder>(z, berechnet, hohlzylinder::Tabelle, nullptr, frage);
+    return Pruefen<Hohlzylinder>(z, berechnet, hohlzylinder::Tabelle, nullptr, frage, hohlzylinder::Formeln_);
 }
 
 KoerperAusgang Pyramide_Pruefen(KoerperZustand& z, short& berechnet, const KoerperFrage& frage)
 {
-    return Pruefen(z, berechnet, pyramide::Tabelle, pyramide::Extras, frage);
+    return Pruefen(z, berechnet, pyramide::Tabelle, pyramide::Extras, frage, pyramide::Formeln_);
 }
 
 KoerperAusgang Kegel_Pruefen(KoerperZustand& z, short& berechnet, const KoerperFrage& frage)
 {
-    return Pruefen(z, berechnet, kegel::Tabelle, kegel::Extras, frage);
+    return Pruefen(z, berechnet, kegel::Tabelle, kegel::Extras, frage, kegel::Formeln_);
 }
 
 KoerperAusgang Kugel_Loesen(KoerperZustand& z, short& berechnet, const KoerperFrage& frage)
 {
-    return Pruefen<Kugel>(z, berechnet, kugel::Tabelle, nullptr, frage);
+    return Pruefen<Kugel>(z, berechnet, kugel::Tabelle, nullptr, frage, kugel::Formeln_, GenauKugel);
 }

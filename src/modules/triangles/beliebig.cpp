@@ -1,5 +1,9 @@
 #include "modules/triangles/beliebig.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "numedit/grad.h"
 #include "numedit/rechenfehler.h"
 #include "numedit/zahltext.h"
@@ -49,6 +53,85 @@ double Acos(L zaehler, L nenner)
 double Rest(double x, double y)
 {
     return AlsDouble(180 - (L(x) + y));
+}
+
+// --- What the 6-byte Real carries ---
+//
+// The solver works as the degree helpers do, through the 6-byte Real, and a
+// thin triangle or sides of very different lengths magnify its twelve digits'
+// error until none of a result's digits is right. So every solved triangle is
+// held against the same triangle worked out in the extended arithmetic with
+// the formulas that stay exact for thin triangles; a result further from it
+// than the Real can be trusted with is out of range, not shown.
+
+// What a result may be off: a side and the area relatively, an angle by
+// 1e-6 degrees and by 1e-4 of itself. An ordinary triangle stays far inside
+// (sides 1e-12, angles 1e-10 degrees); a thin one from three sides, whose
+// small angles come from the Real's arc cosine of a ratio near 1, keeps five
+// digits of them.
+constexpr L SeiteGenau = 1e-8L;
+constexpr L FlaecheGenau = 1e-6L;
+constexpr L WinkelGenau = 1e-6L;
+constexpr L WinkelGenauRelativ = 1e-4L;
+
+L SinusGrad(L w)
+{
+    return std::sin(std::min(w, 180 - w) * (std::numbers::pi_v<L> / 180));
+}
+
+// The angle opposite c, exact also for a needle-like triangle (after Kahan).
+L WinkelGegenueber(L c, L a, L b)
+{
+    if (a < b)
+        std::swap(a, b);
+    const L mu = b >= c ? c - (a - b) : b - (a - c);
+    const L q = ((a - b) + c) * mu / ((a + (b + c)) * ((a - c) + b));
+    return 2 * std::atan(std::sqrt(std::max(q, L(0)))) * (180 / std::numbers::pi_v<L>);
+}
+
+// The area of three sides, exact also for a needle-like triangle (after Kahan).
+L Flaeche(L a, L b, L c)
+{
+    L s[3] = {a, b, c};
+    std::sort(s, s + 3, [](L x, L y) { return x > y; });
+    const L p =
+        (s[0] + (s[1] + s[2])) * (s[2] - (s[0] - s[1])) * (s[2] + (s[0] - s[1])) * (s[0] + (s[1] - s[2]));
+    return std::sqrt(std::max(p, L(0))) / 4;
+}
+
+// The solved triangle w (six values and the area) against the exact triangle
+// of the three given values g.
+bool ImRealGenau(const double (&g)[6], const double (&w)[6], double flaeche)
+{
+    L s[3] = {g[0], g[1], g[2]}, winkel[3] = {g[3], g[4], g[5]};
+    const int seiten = (s[0] > 0) + (s[1] > 0) + (s[2] > 0);
+    if (seiten == 3) {
+        for (int i = 0; i < 3; ++i)
+            winkel[i] = WinkelGegenueber(s[i], s[(i + 1) % 3], s[(i + 2) % 3]);
+    } else if (seiten == 2) {
+        const int k = s[0] == 0 ? 0 : s[1] == 0 ? 1 : 2; // the side opposite the given angle
+        const L x = s[(k + 1) % 3], y = s[(k + 2) % 3], h = SinusGrad(winkel[k] / 2);
+        s[k] = std::sqrt((x - y) * (x - y) + 4 * x * y * h * h);
+        for (int i = 1; i < 3; ++i) {
+            const int j = (k + i) % 3;
+            winkel[j] = WinkelGegenueber(s[j], s[(j + 1) % 3], s[(j + 2) % 3]);
+        }
+    } else {
+        const int k = s[0] > 0 ? 0 : s[1] > 0 ? 1 : 2; // the given side
+        const int fehlt = winkel[0] == 0 ? 0 : winkel[1] == 0 ? 1 : 2;
+        winkel[fehlt] = 180 - (winkel[(fehlt + 1) % 3] + winkel[(fehlt + 2) % 3]);
+        for (int j = 0; j < 3; ++j)
+            if (j != k)
+                s[j] = s[k] * SinusGrad(winkel[j]) / SinusGrad(winkel[k]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::fabs(w[i] - s[i]) <= SeiteGenau * s[i]))
+            return false;
+        if (!(std::fabs(w[3 + i] - winkel[i]) <= std::min(WinkelGenau, WinkelGenauRelativ * winkel[i])))
+            return false;
+    }
+    const L A = Flaeche(s[0], s[1], s[2]);
+    return std::fabs(flaeche - A) <= FlaecheGenau * A;
 }
 
 // Case 1: three sides.
@@ -329,6 +412,7 @@ BDErgebnis BeliebigesD_Berechnen(DreieckZustand& z, short& berechnet, const std:
         return winkelLeeren(BDArt::Winkelsumme, "Die Summe aller Winkel ist im Dreieck 180 Grad.");
 
     // 10. and 11.
+    const double gegeben[6] = {w.a, w.b, w.c, w.alpha, w.beta, w.gamma};
     try {
         if (!Loesen(w, berechnet)) {
             berechnet = 0;
@@ -340,6 +424,11 @@ BDErgebnis BeliebigesD_Berechnen(DreieckZustand& z, short& berechnet, const std:
         z.Dreieck_Flaeche = AlsDouble(Dreieck_Heron(w.a, w.b, w.c));
         // The circumscribed-circle view divides by the area.
         (void)Dreieck_Umkreisradius(z);
+        const double geloest[6] = {w.a, w.b, w.c, w.alpha, w.beta, w.gamma};
+        if (!ImRealGenau(gegeben, geloest, z.Dreieck_Flaeche)) {
+            berechnet = 0;
+            return Fehler(BDArt::Wertebereich, {}, {}, -1);
+        }
     } catch (const Rechenfehler&) {
         berechnet = 0;
         return Fehler(BDArt::Wertebereich, {}, {}, -1);

@@ -264,6 +264,13 @@ const Fall Kegel[] = {
     {"Z9_sV", Kegel_Pruefen, {0, 0, 5, 0, 37.69911184}, F::Neu, 9, {}, nullptr, nullptr, KegelSV},
     {"Z10_AV", Kegel_Pruefen, {0, 0, 0, 28.27433388, 37.69911184}, F::Geloest, 10,
      {"6,00000000", "4,00000000", "5,00000000"}},
+    // h = 3V/A comes out at 4.9e-314, below the normal doubles, and D from it no
+    // longer fits A = pi D^2/4: a wrong number, not a result.
+    {"Z10_AV_hUnterDenDoubles", Kegel_Pruefen, {0, 0, 0, 6.14471017034456e305, 1e-8}, F::Neu, 10,
+     {}, nullptr, nullptr, ZahlFalsch},
+    // Results that are themselves below the doubles (down to 0) fit their formulas: shown.
+    {"Z1_Dh_winzig", Kegel_Pruefen, {1e-200, 1e-200}, F::Geloest, 1,
+     {"0,00000000", "0,00000000", "0,00000000", "0,00000000", "0,00000000"}, "0,00000000", "0,00000000"},
 };
 INSTANTIATE_TEST_SUITE_P(Kegel, Entscheidung, testing::ValuesIn(Kegel), Name);
 

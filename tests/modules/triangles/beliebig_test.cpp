@@ -95,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
         BDLoesung{
             "c8_alpha30_gamma90", {0, 0, 8, 30, 0, 90}, {"4,000000", "6,928203", N, N, "60,000000", N, N}},
         BDLoesung{
-            "c8_beta60_gamma90", {0, 0, 8, 0, 60, 90}, {"4,000000", "6,928203", N, "30,000000", N, N, N}}),
+            "c8_beta60_gamma90", {0, 0, 8, 0, 60, 90}, {"4,000000", "6,928203", N, "30,000000", N, N, N}},
+        // Sides a million to one: still within what the 6-byte Real carries (gamma
+        // to five digits, the others to all places shown).
+        BDLoesung{"b1E6_c1_alpha100",
+                  {0, 1e6L, 1, 100, 0, 0},
+                  {"1000000,174", N, N, N, "79,999944", "0,000056", "492403,877"}}),
     [](const ::testing::TestParamInfo<BDLoesung>& i) { return std::string(i.param.name); });
 
 struct BDFehler {
@@ -283,6 +288,19 @@ INSTANTIATE_TEST_SUITE_P(
         BDFehler{"b179_999_c0_001_alpha179_999",
                  {0, 179.999L, 0.001L, 179.999L, 0, 0},
                  FeldA,
+                 BDArt::Wertebereich,
+                 "",
+                 {},
+                 -1},
+        // Results the 6-byte Real cannot carry: from b = 1E13 on (with c = 1 and the
+        // angle between them) beta and gamma come out with no digit right (79,990
+        // and 0,010 for 80,000 and 0,000), the area some per cent off.
+        BDFehler{"b1E13_c1_alpha100", {0, 1e13L, 1, 100, 0, 0}, FeldGamma, BDArt::Wertebereich, "", {}, -1},
+        BDFehler{"b1E14_c1_alpha100", {0, 1e14L, 1, 100, 0, 0}, FeldGamma, BDArt::Wertebereich, "", {}, -1},
+        BDFehler{"b5E14_c1_alpha100", {0, 5e14L, 1, 100, 0, 0}, FeldGamma, BDArt::Wertebereich, "", {}, -1},
+        BDFehler{"b564910069147366_875_c1_alpha101_45703125",
+                 {0, 564910069147366.875L, 1, 101.45703125L, 0, 0},
+                 FeldGamma,
                  BDArt::Wertebereich,
                  "",
                  {},
