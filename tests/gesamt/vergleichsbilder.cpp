@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "printing/tform2.h"
 #include "support/bilder.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
     TForm1& form = env.form();
     BildSpeichern(form, ordner, QStringLiteral("start"));
     const char* eingaben[] = {"100", "50", "30", "20"};
-    for (int m = 1; m <= 19; ++m) {
+    for (const int m : std::vector<int>(form.ModulReihe())) {
         const QString n = QStringLiteral("m%1").arg(m, 2, 10, QLatin1Char('0'));
         env.auswaehlen(m);
         BildSpeichern(form, ordner, n + QStringLiteral("_leer"));
