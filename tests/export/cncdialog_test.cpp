@@ -24,6 +24,7 @@
 
 #include "drawing/paintbox.h"
 #include "export/cncdialog.h"
+#include "modules/development/modus.h"
 #include "shell/hilfe.h"
 #include "support/bilder.h"
 #include "support/testumgebung.h"
@@ -164,7 +165,7 @@ void CncDialogTest::nurBeiVieleckUndLochkreis()
     QCOMPARE(f.CncProgramm1->isEnabled(), f.ListeCsv1->isEnabled());
 
     // The cylinder development has a list too, but no CNC program.
-    env.auswaehlen(3);
+    env.auswaehlen(ModusAbwicklung);
     env.klick(f.Knopf(QString::fromLatin1(Abwicklung.textKnopf)));
     bearbeitenOeffnen(f);
     QVERIFY(f.ListeCsv1->isVisible());
@@ -187,7 +188,7 @@ void CncDialogTest::kontextmenueDerListe()
     TestUmgebung env;
     const char* memo = modus == 1 ? "Memo1" : modus == 2 ? "Memo_GL" : Abwicklung.memo;
     if (modus == 3) {
-        env.auswaehlen(3);
+        env.auswaehlen(ModusAbwicklung);
         env.klick(env.form().Knopf(QString::fromLatin1(Abwicklung.textKnopf)));
     } else {
         listeZeigen(env, modus == 1 ? Vieleck : Lochkreis, QStringLiteral("100"));

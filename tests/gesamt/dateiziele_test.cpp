@@ -24,7 +24,9 @@
 #include <unistd.h>
 
 #include "export/listenspeichern.h"
+#include "modules/development/modus.h"
 #include "modules/planefigures/modus.h"
+#include "modules/polygon/modus.h"
 #include "printing/tform2.h"
 #include "shell/tform1.h"
 #include "support/testumgebung.h"
@@ -147,7 +149,7 @@ void Ausgeben(TestUmgebung& env, Ausgabe a, const QString& pfad)
     }
     case Ausgabe::Schablone: {
         UmgebungsVariable umleitung("MENSURA_PRINT_PDF", QFile::encodeName(pfad));
-        env.auswaehlen(3);
+        env.auswaehlen(ModusAbwicklung);
         env.feld("NumEdit_Abwik_D")->setFocus();
         env.tippe(QStringLiteral("200"));
         env.taste(Qt::Key_Return);
@@ -159,7 +161,7 @@ void Ausgeben(TestUmgebung& env, Ausgabe a, const QString& pfad)
     }
     case Ausgabe::Csv:
     case Ausgabe::Dxf:
-        env.auswaehlen(1);
+        env.auswaehlen(ModusVieleck);
         env.tippe(QStringLiteral("100"));
         env.taste(Qt::Key_Return);
         env.klick(env.form().Knopf(QStringLiteral("Button_nText")));

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "drawing/paintbox.h"
+#include "modules/planefigures/modus.h"
 #include "modules/steel/profilliste.h"
 #include "modules/threads/modus.h"
 #include "numedit/zahltext.h"
@@ -173,7 +174,7 @@ void GewindeSeiteTest::auswahl()
         QCOMPARE(env.feld(name)->Kommastellen(), 3);
 
     // Leaving for another module hides "Alles Makieren"; coming back keeps the page.
-    env.auswaehlen(5);
+    env.auswaehlen(ModusKreis);
     QVERIFY(!f.AllesMakieren1->isVisible());
     env.auswaehlen(ModusGewinde);
     QVERIFY(f.AllesMakieren1->isVisible());
