@@ -2,7 +2,6 @@
 // What a module prints: the texts of the print dialog for it, and its page,
 // with the fields and labels each row prints taken by pointer.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,8 @@ struct DruckFeld {
 
 enum class DruckListe { Keine, MitOption, Immer };
 
-// A second print command of the dialog, beside "Drucken": its own button and
-// its own pages (the development's full-size template).
+// A further print command of the dialog, beside "Drucken": its own button and
+// its own pages (a full-size template).
 struct ZusatzStand {
     std::string hinweis; // the line beside the button; empty: none
     bool bereit = false; // the command can print now (else its button is disabled)
@@ -53,7 +52,8 @@ struct DruckPlan {
     DruckListe liste = DruckListe::Keine;
     const QPlainTextEdit* memo = nullptr; // the point list
 
-    std::optional<ZusatzDruck> zusatz; // a second print command; none for most modules
+    // Further print commands, one button each, in this order; none for most modules.
+    std::vector<ZusatzDruck> zusaetze;
 };
 
 // The lines of a list as printed (a closing line break starts no line).

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <algorithm>
 #include <exception>
 
 #include "drawing/papier.h"
@@ -79,6 +80,23 @@ QString MitZugriffstaste(const QString& text)
     }
     return r;
 }
+
+// A caption without its access key's "&" ("&&" is an ampersand): the name a screen reader says.
+QString OhneZugriffstaste(const QString& text)
+{
+    QString r;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        r += text.at(i);
+    }
+    return r;
+}
+
+// The rows of the further print commands: the first's line and button, each next row this far below.
+const QRect ZusatzLabelOrt(24, 143, 240, 39);
+const QRect ZusatzKnopfOrt(272, 146, 185, 33);
+constexpr int ZusatzZeilenAbstand = 40;
 } // namespace
 
 TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
@@ -143,20 +161,10 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form1_(form)
     Notebookform2->setGeometry(0, 0, 489, 336);
     Notebookform2->hide();
 
-    LabelZusatz = new QLabel(this);
-    LabelZusatz->setObjectName(QStringLiteral("LabelZusatz"));
-    LabelZusatz->setGeometry(24, 143, 240, 39);
-    LabelZusatz->setWordWrap(true);
-    LabelZusatz->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LabelZusatz->setTextFormat(Qt::PlainText);
-    LabelZusatz->hide();
-    ButtonZusatzDrucken = knopf("ButtonZusatzDrucken", "", 272, 146, 185, 33);
-    LabelZusatz->setBuddy(ButtonZusatzDrucken);
-    connect(ButtonZusatzDrucken, &QPushButton::clicked, this, &TForm2::ButtonZusatzDruckenClick);
-    ButtonZusatzDrucken->hide();
-    // In the tab order right after "Drucken", which it stands above.
-    setTabOrder(ButtonbeginDrucken, ButtonZusatzDrucken);
-    setTabOrder(ButtonZusatzDrucken, ButtonDruckerwahl);
+    // The first further command; more rows are made when a module asks for them.
+    ZusatzZeilen(1);
+    LabelZusatz = ZusatzLabels.front();
+    ButtonZusatzDrucken = ZusatzKnoepfe.front();
 
     // The printer object is made when it is first needed: it loads the print system.
     pdfDatei_ = QDir::homePath() + QStringLiteral("/mensura.pdf");
@@ -183,29 +191,81 @@ TForm2* TForm2::instanz()
     return dieForm;
 }
 
+QSize TForm2::sollGroesse() const
+{
+    return {static_cast<int>(500 * form1_.Skalierung),
+            static_cast<int>(400 * form1_.Skalierung) + zusatzVersatz_};
+}
+
 void TForm2::FormResize()
 {
-    const int w = static_cast<int>(500 * form1_.Skalierung);
-    const int h = static_cast<int>(400 * form1_.Skalierung);
-    if (width() != w || height() != h || minimumSize() != QSize(w, h))
-        setFixedSize(w, h);
+    const QSize soll = sollGroesse();
+    if (size() != soll || minimumSize() != soll)
+        setFixedSize(soll);
 }
 
 void TForm2::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    if (e->size() !=
-        QSize(static_cast<int>(500 * form1_.Skalierung), static_cast<int>(400 * form1_.Skalierung)))
+    if (e->size() != sollGroesse())
         FormResize();
 }
 
 void TForm2::showEvent(QShowEvent* e)
 {
-    // Centred on the screen.
+    // Centred on the screen, at the size the module's commands give it.
+    FormShow();
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
-    FormShow();
     QDialog::showEvent(e);
+}
+
+void TForm2::ZusatzZeilen(int n)
+{
+    while (ZusatzKnoepfe.size() < n) {
+        const int nr = static_cast<int>(ZusatzKnoepfe.size());
+        const QString nummer = nr == 0 ? QString() : QString::number(nr + 1);
+        const int unten = nr * ZusatzZeilenAbstand;
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("LabelZusatz") + nummer);
+        label->setGeometry(ZusatzLabelOrt.translated(0, unten));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setTextFormat(Qt::PlainText);
+        label->hide();
+        auto* knopf = new QPushButton(this);
+        knopf->setObjectName(QStringLiteral("ButtonZusatzDrucken") + nummer);
+        knopf->setGeometry(ZusatzKnopfOrt.translated(0, unten));
+        knopf->hide();
+        label->setBuddy(knopf);
+        connect(knopf, &QPushButton::clicked, this, [this, nr] { ButtonZusatzDruckenClick(nr); });
+        // In the tab order after "Drucken", which the first stands above, each after the one before.
+        setTabOrder(nr == 0 ? ButtonbeginDrucken : ZusatzKnoepfe.back(), knopf);
+        setTabOrder(knopf, ButtonDruckerwahl);
+        ZusatzLabels.push_back(label);
+        ZusatzKnoepfe.push_back(knopf);
+    }
+    for (int i = 0; i < ZusatzKnoepfe.size(); ++i) {
+        ZusatzLabels[i]->hide();
+        ZusatzKnoepfe[i]->hide();
+    }
+    // The controls below the rows, moved down by the rows beyond the first.
+    const int versatz = std::max(0, n - 1) * ZusatzZeilenAbstand;
+    if (versatz != zusatzVersatz_) {
+        const int um = versatz - zusatzVersatz_;
+        for (QWidget* w : std::initializer_list<QWidget*>{ButtonbeginDrucken, ButtonDruckerwahl,
+                                                          ButtonDruck_Help, ButtonABBRUCH, LabelDruck2})
+            w->move(w->x(), w->y() + um);
+        zusatzVersatz_ = versatz;
+    }
+    FormResize();
+}
+
+const ZusatzDruck* TForm2::zusatzVon(const std::optional<DruckPlan>& plan, int nr)
+{
+    if (!plan || nr < 0 || static_cast<std::size_t>(nr) >= plan->zusaetze.size())
+        return nullptr;
+    return &plan->zusaetze[static_cast<std::size_t>(nr)];
 }
 
 void TForm2::SpeedDruckerClick()
@@ -217,8 +277,7 @@ void TForm2::SpeedDruckerClick()
 void TForm2::FormShow()
 {
     CheckBoxDrucker1->hide();
-    LabelZusatz->hide();
-    ButtonZusatzDrucken->hide();
+    ZusatzZeilen(1);
     if (!Notebookform2->isHidden()) {
         // Extra view.
         setWindowTitle(QString());
@@ -259,13 +318,18 @@ void TForm2::FormShow()
         LabelDruck2->setText(MitZugriffstaste(alsQString(t.erklaerung)));
         LabelDruck2->show();
     }
-    if (t.zusatz) {
-        const ZusatzStand stand = zusatzStand(*t.zusatz);
-        ButtonZusatzDrucken->setText(alsQString(t.zusatz->knopf));
-        ButtonZusatzDrucken->setEnabled(stand.bereit);
-        LabelZusatz->setText(alsQString(stand.hinweis));
-        LabelZusatz->setVisible(!stand.hinweis.empty());
-        ButtonZusatzDrucken->show();
+    const int n = static_cast<int>(t.zusaetze.size());
+    ZusatzZeilen(std::max(1, n));
+    for (int i = 0; i < n; ++i) {
+        const ZusatzDruck& z = t.zusaetze[static_cast<std::size_t>(i)];
+        const ZusatzStand stand = zusatzStand(z);
+        QPushButton* knopf = ZusatzKnoepfe[i];
+        knopf->setText(alsQString(z.knopf));
+        knopf->setAccessibleName(OhneZugriffstaste(knopf->text()));
+        knopf->setEnabled(stand.bereit);
+        ZusatzLabels[i]->setText(alsQString(stand.hinweis));
+        ZusatzLabels[i]->setVisible(!stand.hinweis.empty());
+        knopf->show();
     }
 }
 
@@ -411,19 +475,20 @@ bool TForm2::inDateiOderDrucker(QPrinter& p, const std::function<bool()>& auftra
     return false;
 }
 
-void TForm2::ButtonZusatzDruckenClick()
+void TForm2::ButtonZusatzDruckenClick(int nr)
 {
-    if (ZusatzDrucken())
+    if (ZusatzDrucken(nr))
         accept();
 }
 
-bool TForm2::ZusatzDrucken()
+bool TForm2::ZusatzDrucken(int nr)
 {
     const Modul* modul = form1_.AktivesModul();
     const std::optional<DruckPlan> plan = modul ? modul->Druck() : std::nullopt;
-    if (!plan || !plan->zusatz || !plan->zusatz->seiten || !zusatzStand(*plan->zusatz).bereit)
+    const ZusatzDruck* befehl = zusatzVon(plan, nr);
+    if (!befehl || !befehl->seiten || !zusatzStand(*befehl).bereit)
         return false;
-    const ZusatzDruck& z = *plan->zusatz;
+    const ZusatzDruck& z = *befehl;
     std::unique_ptr<QPrinter> pdfDrucker;
     QPrinter& p = auftragsDrucker(pdfDrucker);
     const QPageLayout::Orientation vorher = p.pageLayout().orientation();
@@ -445,13 +510,14 @@ bool TForm2::ZusatzDrucken()
     return ok;
 }
 
-bool TForm2::ZusatzDruckenAuf(DruckSeiten& seiten)
+bool TForm2::ZusatzDruckenAuf(DruckSeiten& seiten, int nr)
 {
     const Modul* modul = form1_.AktivesModul();
     const std::optional<DruckPlan> plan = modul ? modul->Druck() : std::nullopt;
-    if (!plan || !plan->zusatz || !plan->zusatz->seiten)
+    const ZusatzDruck* befehl = zusatzVon(plan, nr);
+    if (!befehl || !befehl->seiten)
         return false;
-    return auftragMelden([&] { return DruckAuftragSeiten(seiten, plan->zusatz->seiten); },
+    return auftragMelden([&] { return DruckAuftragSeiten(seiten, befehl->seiten); },
                          QStringLiteral("Aufzeichnung"));
 }
 

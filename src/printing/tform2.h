@@ -2,11 +2,13 @@
 // The second form: the print dialog of the active module, and the frame of the
 // modules' extra views on its page book Notebookform2.
 #include <QDialog>
+#include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "printing/druckplan.h"
 #include "printing/druckrahmen.h"
@@ -39,9 +41,14 @@ public:
     QPushButton* ButtonDruck_Help = nullptr;
     QPushButton* ButtonABBRUCH = nullptr;
     QStackedWidget* Notebookform2 = nullptr;
-    // The module's second print command and its line (shown only for a module that has one).
+    // The module's further print commands, each a button with its line (shown only for
+    // a module that has them): the first above "Drucken", each next one below the one
+    // before, the controls under them moved down as far. LabelZusatz and
+    // ButtonZusatzDrucken are the first's.
     QLabel* LabelZusatz = nullptr;
     QPushButton* ButtonZusatzDrucken = nullptr;
+    QList<QLabel*> ZusatzLabels;
+    QList<QPushButton*> ZusatzKnoepfe;
 
     // --- print role ---
     // The tool-bar button and "&Drucken": page book hidden, the dialog shown modally.
@@ -59,12 +66,12 @@ public:
     bool Drucken();
     // The same job on another device (the tests' recording).
     bool DruckenAuf(DruckSeiten& seiten);
-    // The second print command of the active module: prints and closes the dialog.
-    void ButtonZusatzDruckenClick();
+    // Further print command nr (from 0) of the active module: prints and closes the dialog.
+    void ButtonZusatzDruckenClick(int nr = 0);
     // Its job on the printer (or the PDF file), upright or across as the module
-    // asks; and on another device, as that device is.
-    bool ZusatzDrucken();
-    bool ZusatzDruckenAuf(DruckSeiten& seiten);
+    // asks; and on another device, as that device is. False without such a command.
+    bool ZusatzDrucken(int nr = 0);
+    bool ZusatzDruckenAuf(DruckSeiten& seiten, int nr = 0);
     // What the page of module m holds now: figure, boxes with the fields' texts
     // (text: another source of the values, for tests), list.
     DruckInhalt DruckInhaltFuer(int modus, bool option,
@@ -96,6 +103,12 @@ protected:
 
 private:
     void FormResize();
+    QSize sollGroesse() const; // the design size, grown by the rows of further commands
+    // The rows of n further commands (buttons made when first needed), the controls
+    // below them moved down and the dialog grown to hold them.
+    void ZusatzZeilen(int n);
+    // Further command nr of the active module's plan; nullptr: none.
+    static const ZusatzDruck* zusatzVon(const std::optional<DruckPlan>& plan, int nr);
     bool druckAuftrag(DruckSeiten& seiten, const QString& geraet);
     // Runs a job and tells the user when it could not begin or failed.
     bool auftragMelden(const std::function<DruckErgebnis()>& auftrag, const QString& geraet);
@@ -109,6 +122,7 @@ private:
     ZusatzStand zusatzStand(const ZusatzDruck& z);
 
     TForm1& form1_;
+    int zusatzVersatz_ = 0; // px the controls below the further commands are moved down
     QPrinter& drucker();
     std::unique_ptr<QPrinter> drucker_;
     bool eingerichtet_ = false; // a printer was chosen in the setup dialog

@@ -1,8 +1,10 @@
 // The print dialog on the whole program: its texts per module, the check box
 // across modules, printing the pages of the polygon and the circle, the PDF
 // file of a print job, a failing printer, and the frame of the extra views.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +14,9 @@
 #include <QtTest>
 #include <cmath>
 
+#include "modules/conefrustum/modus.h"
+#include "modules/development/modus.h"
+#include "modules/pipebranch/modus.h"
 #include "modules/planefigures/modus.h"
 #include "modules/polygon/modus.h"
 #include "printing/druckaufzeichnung.h"
@@ -50,6 +55,36 @@ QByteArray pdfText(const QString& text)
         r.append(static_cast<char>(c.unicode() & 0xFF));
     }
     return r;
+}
+
+// A caption without the "&" of its access key.
+QString OhneTaste(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// A test module with n further commands "Befehl &1" ...: command i draws "Seite i"
+// on each of its i pages.
+constexpr int DreiBefehle = 98;
+void ModulMitBefehlen(TestUmgebung& env, int n)
+{
+    DruckPlan p;
+    p.labelDruck = "Testmodul";
+    for (int i = 1; i <= n; ++i) {
+        ZusatzDruck z;
+        z.knopf = "Befehl &" + std::to_string(i);
+        z.stand = [i](double, double) { return ZusatzStand{"Hinweis " + std::to_string(i), true}; };
+        z.seiten = [i](DruckSeiten& seiten, const Papier&) {
+            for (int k = 0; k < i; ++k) {
+                if (k > 0 && !seiten.neueSeite())
+                    return false;
+                seiten.canvas().TextOut(100, 100, "Seite " + std::to_string(i));
+            }
+            return true;
+        };
+        p.zusaetze.push_back(std::move(z));
+    }
+    TestModulAnmelden(env.form(), DreiBefehle).druck = std::move(p);
 }
 
 class UmgebungsVariable {
@@ -181,6 +216,159 @@ private slots:
                            static_cast<QWidget*>(form2->ButtonDruck_Help)})
             QVERIFY(b->isVisibleTo(form2));
         QVERIFY(form2->Notebookform2->isHidden());
+    }
+
+    // The further print commands per module: one button each with its line, the
+    // first above "Drucken" where it always stood, each next one below the one
+    // before and the controls under them moved down, nothing overlapping; each
+    // reachable by Tab after "Drucken" and by its own access key, with its name.
+    void zusatzKnoepfeProModul_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<QStringList>("werte"); // typed, each closed with Return
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::addColumn<int>("hoehe"); // of the dialog
+
+        QTest::newRow("Kreis") << ModusKreis << QStringList{} << QStringList{} << 400;
+        QTest::newRow("Abwicklung") << ModusAbwicklung
+                                    << QStringList{QStringLiteral("200"), QStringLiteral("45")}
+                                    << QStringList{QStringLiteral("Abwicklung 1:1 (&Schablone)")} << 400;
+        QTest::newRow("Rohrabzweig") << ModusRohrabzweig
+                                     << QStringList{QStringLiteral("100"), QStringLiteral("50")}
+                                     << QStringList{QStringLiteral("Abzweig 1:1 (&Schablone)"),
+                                                    QStringLiteral("&Loch 1:1 (Schablone)")}
+                                     << 440;
+        QTest::newRow("Kegelstumpf") << ModusKegelstumpf
+                                     << QStringList{QStringLiteral("400"), QStringLiteral("200"),
+                                                    QStringLiteral("300")}
+                                     << QStringList{QStringLiteral("Abwicklung 1:1 (&Schablone)")} << 400;
+        QTest::newRow("drei Befehle") << DreiBefehle << QStringList{}
+                                      << QStringList{QStringLiteral("Befehl &1"), QStringLiteral("Befehl &2"),
+                                                     QStringLiteral("Befehl &3")}
+                                      << 480;
+    }
+    void zusatzKnoepfeProModul()
+    {
+        QFETCH(int, modus);
+        QFETCH(QStringList, werte);
+        QFETCH(QStringList, knoepfe);
+        QFETCH(int, hoehe);
+        if (modus == DreiBefehle)
+            ModulMitBefehlen(*env, 3);
+        env->auswaehlen(modus);
+        for (const QString& w : werte) {
+            env->tippe(w);
+            env->taste(Qt::Key_Return);
+        }
+        form2->show();
+        QCOMPARE(form2->size(), QSize(500, hoehe));
+        QCOMPARE(form2->ZusatzKnoepfe.front(), form2->ButtonZusatzDrucken);
+        QCOMPARE(form2->ZusatzLabels.front(), form2->LabelZusatz);
+        QStringList gezeigt;
+        for (QPushButton* k : form2->ZusatzKnoepfe)
+            if (k->isVisibleTo(form2))
+                gezeigt << k->text();
+        QCOMPARE(gezeigt, knoepfe);
+
+        const int n = static_cast<int>(knoepfe.size());
+        QList<QWidget*> sichtbar;
+        for (QWidget* w : form2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(form2))
+                sichtbar << w;
+        for (int i = 0; i < n; ++i) {
+            QPushButton* k = form2->ZusatzKnoepfe[i];
+            QLabel* l = form2->ZusatzLabels[i];
+            QCOMPARE(k->geometry(), QRect(272, 146 + 40 * i, 185, 33));
+            QVERIFY(k->isEnabled());
+            QCOMPARE(l->buddy(), k);
+            QVERIFY(l->isVisibleTo(form2));
+            QVERIFY(!l->text().isEmpty());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(k);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QCOMPARE(a->text(QAccessible::Name), OhneTaste(knoepfe[i]));
+            // Its row overlaps no other control and stays inside the dialog.
+            for (QWidget* eigen : {static_cast<QWidget*>(k), static_cast<QWidget*>(l)}) {
+                QVERIFY(form2->rect().contains(eigen->geometry()));
+                for (QWidget* w : sichtbar)
+                    if (w != eigen)
+                        QVERIFY2(!w->geometry().intersects(eigen->geometry()),
+                                 qPrintable(eigen->objectName() + QStringLiteral(" / ") + w->objectName()));
+            }
+        }
+        QVERIFY(form2->rect().contains(form2->ButtonABBRUCH->geometry()));
+        QVERIFY(form2->ButtonbeginDrucken->geometry().top() >
+                (n > 0 ? form2->ZusatzKnoepfe[n - 1]->geometry().bottom() : 0));
+
+        // Access keys: one per visible button, none twice.
+        QSet<QString> tasten;
+        for (QWidget* w : sichtbar)
+            if (auto* b = qobject_cast<QPushButton*>(w); b && b->text().contains(QLatin1Char('&'))) {
+                const QString taste = QKeySequence::mnemonic(b->text()).toString();
+                QVERIFY2(!taste.isEmpty() && !tasten.contains(taste), qPrintable(b->text()));
+                tasten.insert(taste);
+            }
+        // Tab: "Drucken", the commands in their order, "Drucker einrichten".
+        QList<QWidget*> kette;
+        QWidget* w = form2->ButtonbeginDrucken;
+        do {
+            if (w->isVisibleTo(form2) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                kette << w;
+            w = w->nextInFocusChain();
+        } while (w != form2->ButtonbeginDrucken && kette.size() < 50);
+        QList<QWidget*> erwartet{form2->ButtonbeginDrucken};
+        for (int i = 0; i < n; ++i)
+            erwartet << form2->ZusatzKnoepfe[i];
+        erwartet << form2->ButtonDruckerwahl;
+        QCOMPARE(kette.mid(0, erwartet.size()), erwartet);
+
+        // Back to the design size and places for a module without commands.
+        form2->hide();
+        env->auswaehlen(ModusKreis);
+        form2->show();
+        QCOMPARE(form2->size(), QSize(500, 400));
+        QCOMPARE(form2->ButtonbeginDrucken->geometry(), QRect(312, 186, 145, 33));
+        QCOMPARE(form2->ButtonABBRUCH->geometry(), QRect(200, 337, 89, 33));
+        QCOMPARE(form2->LabelDruck2->geometry(), QRect(32, 192, 241, 121));
+        for (QPushButton* k : form2->ZusatzKnoepfe)
+            QVERIFY(!k->isVisibleTo(form2));
+    }
+
+    // Each command prints its own pages and only those: on the recording, and
+    // into the PDF file by its button and by its access key, closing the dialog.
+    void zusatzBefehlDrucktSeine()
+    {
+        ModulMitBefehlen(*env, 3);
+        env->auswaehlen(DreiBefehle);
+        for (int i = 0; i < 3; ++i) {
+            DruckAufzeichnung seiten;
+            QVERIFY(form2->ZusatzDruckenAuf(seiten, i));
+            QCOMPARE(seiten.seitenAnzahl(), i + 1);
+            for (int s = 1; s <= i + 1; ++s) {
+                QCOMPARE(seiten.texte(s).size(), std::size_t(1));
+                QCOMPARE(seiten.texte(s).front()->text, "Seite " + std::to_string(i + 1));
+            }
+        }
+        DruckAufzeichnung keine;
+        QVERIFY(!form2->ZusatzDruckenAuf(keine, 3));
+        QVERIFY(!form2->ZusatzDrucken(-1));
+
+        QTemporaryDir ordner;
+        for (int i = 0; i < 3; ++i) {
+            const QString datei = ordner.filePath(QStringLiteral("befehl%1.pdf").arg(i + 1));
+            UmgebungsVariable umleitung("MENSURA_PRINT_PDF", QFile::encodeName(datei));
+            form2->show();
+            QApplication::setActiveWindow(form2);
+            QVERIFY(QTest::qWaitForWindowActive(form2));
+            QCOMPARE(form2->ZusatzLabels[i]->text(), QStringLiteral("Hinweis %1").arg(i + 1));
+            if (i == 1)
+                QTest::keyClick(form2, Qt::Key_2, Qt::AltModifier); // pressed as a click that is seen
+            else
+                env->klick(form2->ZusatzKnoepfe[i]);
+            QTRY_VERIFY(!form2->isVisible());
+            QCOMPARE(pdfSeiten(pdfInhalt(datei)), i + 1);
+        }
+        QVERIFY(env->meldungen().empty());
     }
 
     // One check box for all modules: its state survives closing the dialog and

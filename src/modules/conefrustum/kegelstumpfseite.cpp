@@ -618,7 +618,7 @@ std::optional<DruckPlan> KegelstumpfSeite::Druck() const
     z.seiten = [k, n, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
         return KegelSchabloneDrucken(seiten, papier, k, n, werte);
     };
-    p.zusatz = std::move(z);
+    p.zusaetze.push_back(std::move(z));
     return p;
 }
 

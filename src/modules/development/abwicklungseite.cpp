@@ -532,7 +532,7 @@ std::optional<DruckPlan> AbwicklungSeite::Druck() const
     z.seiten = [D, alpha, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
         return SchabloneDrucken(seiten, papier, D, alpha, werte);
     };
-    p.zusatz = std::move(z);
+    p.zusaetze.push_back(std::move(z));
     return p;
 }
 

@@ -59,14 +59,29 @@ std::string Blaetter(double n)
     return std::to_string(z) + (z == 1 ? " Blatt" : " Blättern");
 }
 
-// Both templates in one job: across when that needs fewer sheets for the two.
-bool BeideQuer(const Vollschablone& a, const Vollschablone& l, double breite, double hoehe)
+// The print command of one template: its sheets upright or across, whichever needs fewer.
+ZusatzDruck schablonenBefehl(const char* knopf, const char* name, Vollschablone s, bool gueltig,
+                             std::string werte)
 {
-    const BlattPlan ah = BlaetterPlanen(a, breite, hoehe), lh = BlaetterPlanen(l, breite, hoehe);
-    const BlattPlan aq = BlaetterPlanen(a, hoehe, breite), lq = BlaetterPlanen(l, hoehe, breite);
-    if (!aq.druckbar() || !lq.druckbar())
-        return false;
-    return !ah.druckbar() || !lh.druckbar() || aq.blaetter() + lq.blaetter() < ah.blaetter() + lh.blaetter();
+    ZusatzDruck z;
+    z.knopf = knopf;
+    z.stand = [gueltig, s, name = std::string(name)](double breite, double hoehe) -> ZusatzStand {
+        if (!gueltig)
+            return {"Für die Schablone zuerst Hauptrohr Außen-Ø D und Abzweig Außen-Ø d eingeben.", false};
+        const bool quer = BlaetterQuer(s, breite, hoehe);
+        const BlattPlan plan = quer ? BlaetterPlanen(s, hoehe, breite) : BlaetterPlanen(s, breite, hoehe);
+        if (!plan.druckbar())
+            return {"Die Schablone wäre zu groß: mehr als " + std::to_string(BlattHoechstens) + " Blätter.",
+                    false};
+        return {name + " auf " + Blaetter(plan.blaetter()) + (quer ? " quer" : " hochkant") +
+                    ", 5 mm überlappend",
+                true};
+    };
+    z.quer = [s](double breite, double hoehe) { return BlaetterQuer(s, breite, hoehe); };
+    z.seiten = [s, werte = std::move(werte)](DruckSeiten& seiten, const Papier& papier) {
+        return SchabloneAufBlaettern(seiten, papier, s, werte);
+    };
+    return z;
 }
 } // namespace
 
@@ -517,35 +532,14 @@ std::optional<DruckPlan> RohrabzweigSeite::Druck() const
     p.liste = DruckListe::Immer;
     p.memo = Memo_Abzw;
 
-    // The two templates at full size, from the last result, in one job: the
-    // branch's sheets first, then the hole's.
+    // The two templates at full size, from the last result, each its own command and job.
     const AbzwMasse m = ergebnisMasse();
     const bool gueltig = AbzwGueltig(m);
-    const Vollschablone abzweig = gueltig ? AbzweigSchablone(m) : Vollschablone{};
-    const Vollschablone loch = gueltig ? LochSchablone(m) : Vollschablone{};
-    ZusatzDruck z;
-    z.knopf = "&Schablonen 1:1";
-    z.stand = [gueltig, abzweig, loch](double breite, double hoehe) -> ZusatzStand {
-        if (!gueltig)
-            return {"Für die Schablonen zuerst Hauptrohr Außen-Ø D und Abzweig Außen-Ø d eingeben.", false};
-        const bool quer = BeideQuer(abzweig, loch, breite, hoehe);
-        const BlattPlan a =
-            quer ? BlaetterPlanen(abzweig, hoehe, breite) : BlaetterPlanen(abzweig, breite, hoehe);
-        const BlattPlan l = quer ? BlaetterPlanen(loch, hoehe, breite) : BlaetterPlanen(loch, breite, hoehe);
-        if (!a.druckbar() || !l.druckbar())
-            return {"Die Schablone wäre zu groß: mehr als " + std::to_string(BlattHoechstens) + " Blätter.",
-                    false};
-        return {"Abzweig auf " + Blaetter(a.blaetter()) + ", Loch auf " + Blaetter(l.blaetter()) +
-                    (quer ? " quer" : " hochkant") + ", 5 mm überlappend",
-                true};
-    };
-    z.quer = [abzweig, loch](double breite, double hoehe) { return BeideQuer(abzweig, loch, breite, hoehe); };
-    z.seiten = [abzweig, loch, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
-        if (!SchabloneAufBlaettern(seiten, papier, abzweig, werte))
-            return false;
-        return seiten.neueSeite() && SchabloneAufBlaettern(seiten, papier, loch, werte);
-    };
-    p.zusatz = std::move(z);
+    const std::string werte = schablonenWerte();
+    p.zusaetze.push_back(schablonenBefehl("Abzweig 1:1 (&Schablone)", "Abzweig",
+                                          gueltig ? AbzweigSchablone(m) : Vollschablone{}, gueltig, werte));
+    p.zusaetze.push_back(schablonenBefehl("&Loch 1:1 (Schablone)", "Loch",
+                                          gueltig ? LochSchablone(m) : Vollschablone{}, gueltig, werte));
     return p;
 }
 

@@ -1,6 +1,6 @@
-// The pipe branch on paper: the print dialog's texts and its command for the
-// templates, the page with the values, the sketch and the list, both
-// templates as recorded, and the templates' PDF measured on a picture of 600
+// The pipe branch on paper: the print dialog's texts and its two commands for
+// the templates, the page with the values, the sketch and the list, each
+// template as its command records it, and the templates' PDF measured on a picture of 600
 // dpi: every check bar 100 mm, the branch's template taped together pi d long.
 #include <QFile>
 #include <QImage>
@@ -156,29 +156,33 @@ private slots:
         env.reset();
     }
 
+    // Two commands beside "Drucken", each with its own line: how many sheets, upright or across.
     void dialogTexte_data()
     {
         QTest::addColumn<QStringList>("werte");
-        QTest::addColumn<QString>("hinweis");
+        QTest::addColumn<QString>("abzweig");
+        QTest::addColumn<QString>("loch");
         QTest::addColumn<bool>("bereit");
-        QTest::newRow("ohne Werte")
-            << QStringList{}
-            << T("Für die Schablonen zuerst Hauptrohr Außen-Ø D und Abzweig Außen-Ø d eingeben.") << false;
+        const QString fehlt =
+            T("Für die Schablone zuerst Hauptrohr Außen-Ø D und Abzweig Außen-Ø d eingeben.");
+        QTest::newRow("ohne Werte") << QStringList{} << fehlt << fehlt << false;
         QTest::newRow("T-Stück") << QStringList{T("100"), T("50")}
-                                 << T("Abzweig auf 1 Blatt, Loch auf 1 Blatt hochkant, 5 mm überlappend")
-                                 << true;
+                                 << T("Abzweig auf 1 Blatt hochkant, 5 mm überlappend")
+                                 << T("Loch auf 1 Blatt hochkant, 5 mm überlappend") << true;
         QTest::newRow("Rohr 88,9") << QStringList{T("200"), T("88,9"), T("3,2"), T("60"), T("20")}
-                                   << T("Abzweig auf 2 Blättern, Loch auf 1 Blatt hochkant, 5 mm überlappend")
-                                   << true;
-        // 628 mm round, the hole 259 mm round: across, three sheets and two instead of four and four.
+                                   << T("Abzweig auf 2 Blättern hochkant, 5 mm überlappend")
+                                   << T("Loch auf 1 Blatt hochkant, 5 mm überlappend") << true;
+        // 628 mm round: three sheets across instead of four upright; the hole, 259 mm round
+        // and 200 mm long, fits on two sheets either way and stays upright.
         QTest::newRow("groß") << QStringList{T("300"), T("200")}
-                              << T("Abzweig auf 3 Blättern, Loch auf 2 Blättern quer, 5 mm überlappend")
-                              << true;
+                              << T("Abzweig auf 3 Blättern quer, 5 mm überlappend")
+                              << T("Loch auf 2 Blättern hochkant, 5 mm überlappend") << true;
     }
     void dialogTexte()
     {
         QFETCH(QStringList, werte);
-        QFETCH(QString, hinweis);
+        QFETCH(QString, abzweig);
+        QFETCH(QString, loch);
         QFETCH(bool, bereit);
         if (werte.isEmpty())
             env->auswaehlen(ModusRohrabzweig);
@@ -186,10 +190,15 @@ private slots:
             rohrabzweig(werte);
         form2->show();
         QCOMPARE(form2->LabelDruck->text(), QStringLiteral("Rohrabzweig"));
-        QVERIFY(form2->ButtonZusatzDrucken->isVisibleTo(form2));
-        QCOMPARE(form2->ButtonZusatzDrucken->text(), QStringLiteral("&Schablonen 1:1"));
-        QCOMPARE(form2->ButtonZusatzDrucken->isEnabled(), bereit);
-        QCOMPARE(form2->LabelZusatz->text(), hinweis);
+        QCOMPARE(form2->ZusatzKnoepfe.size(), 2);
+        const QString knopf[] = {T("Abzweig 1:1 (&Schablone)"), T("&Loch 1:1 (Schablone)")};
+        const QString hinweis[] = {abzweig, loch};
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(form2->ZusatzKnoepfe[i]->isVisibleTo(form2));
+            QCOMPARE(form2->ZusatzKnoepfe[i]->text(), knopf[i]);
+            QCOMPARE(form2->ZusatzKnoepfe[i]->isEnabled(), bereit);
+            QCOMPARE(form2->ZusatzLabels[i]->text(), hinweis[i]);
+        }
     }
 
     // The page: the values in their boxes, the sketch, the list below.
@@ -207,20 +216,34 @@ private slots:
             QVERIFY2(a.text(t), t);
     }
 
-    // Both templates in one job: the branch's sheets, then the hole's, each named
-    // and headed with the values.
+    // Each command prints its own template and only that: its sheets named and
+    // headed with the values.
+    void schablonenAufgezeichnet_data()
+    {
+        QTest::addColumn<int>("befehl");
+        QTest::addColumn<int>("blaetter");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("fremd"); // the other template's title, on no sheet
+        QTest::newRow("Abzweig") << 0 << 2 << T("Rohrabzweig, Abzweig 1:1") << T("Loch 1:1");
+        QTest::newRow("Loch") << 1 << 1 << T("Rohrabzweig, Loch 1:1") << T("Abzweig 1:1");
+    }
     void schablonenAufgezeichnet()
     {
+        QFETCH(int, befehl);
+        QFETCH(int, blaetter);
+        QFETCH(QString, titel);
+        QFETCH(QString, fremd);
         rohrabzweig({T("200"), T("88,9"), T("3,2"), T("60"), T("20")});
         DruckAufzeichnung seiten;
-        QVERIFY(form2->ZusatzDruckenAuf(seiten));
-        QCOMPARE(seiten.seitenAnzahl(), 3);
+        QVERIFY(form2->ZusatzDruckenAuf(seiten, befehl));
+        QCOMPARE(seiten.seitenAnzahl(), blaetter);
         const std::string werte = "D 200,000   d 88,900   t 3,200   Beta 60,000°   e 20,000   (mm)";
-        QVERIFY(seiten.text(1, "Blatt 1/1"));
-        QVERIFY(seiten.text(1, "Rohrabzweig, Abzweig 1:1   " + werte));
-        QVERIFY(seiten.text(2, "Blatt 1/2"));
-        QVERIFY(seiten.text(3, "Blatt 1/1"));
-        QVERIFY(seiten.text(3, "Rohrabzweig, Loch 1:1   " + werte));
+        for (int n = 1; n <= blaetter; ++n) {
+            QVERIFY(seiten.text(n, "Blatt 1/" + std::to_string(n)) != nullptr);
+            QVERIFY(seiten.text(n, titel.toStdString() + "   " + werte) != nullptr);
+            for (const Zeichenschritt* z : seiten.texte(n))
+                QVERIFY2(!QString::fromStdString(z->text).contains(fremd), z->text.c_str());
+        }
     }
 
     // The templates in a PDF file, measured.
@@ -229,14 +252,18 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm (poppler-utils) is needed to measure the PDF");
         QTemporaryDir ordner;
-        const QString datei = ordner.filePath(QStringLiteral("schablonen.pdf"));
-        UmgebungsVariable umleitung("MENSURA_PRINT_PDF", datei.toLocal8Bit());
+        const QString datei = ordner.filePath(QStringLiteral("abzweig.pdf"));
+        const QString lochDatei = ordner.filePath(QStringLiteral("loch.pdf"));
         rohrabzweig({T("200"), T("88,9"), T("3,2"), T("60"), T("20")});
-        form2->show();
-        env->klick(form2->ButtonZusatzDrucken);
-        QVERIFY(!form2->isVisible());
+        for (const QString& d : {datei, lochDatei}) {
+            UmgebungsVariable umleitung("MENSURA_PRINT_PDF", d.toLocal8Bit());
+            form2->show();
+            env->klick(form2->ZusatzKnoepfe[d == datei ? 0 : 1]);
+            QVERIFY(!form2->isVisible());
+        }
         QVERIFY(env->meldungen().empty());
-        QCOMPARE(Inhalt(datei).count("/MediaBox [0 0 595.000000 842.000000]"), 3);
+        QCOMPARE(Inhalt(datei).count("/MediaBox [0 0 595.000000 842.000000]"), 2);
+        QCOMPARE(Inhalt(lochDatei).count("/MediaBox [0 0 595.000000 842.000000]"), 1);
 
         const AbzwMasse m{200, 88.9, 3.2, 60, 20};
         const BlattPlan p = BlaetterPlanen(AbzweigSchablone(m), Breite, Hoehe);
@@ -250,7 +277,7 @@ private slots:
         const double fensterOben = Rand + BlattKopf + 20, fensterUnten = Rand + BlattKopf + 180;
         double laenge = 0;
         for (int n = 1; n <= 3; ++n) {
-            const QImage b = Seitenbild(datei, n);
+            const QImage b = n == 3 ? Seitenbild(lochDatei, 1) : Seitenbild(datei, n);
             QVERIFY2(!b.isNull(), "pdftoppm");
             QVERIFY2(std::abs(Pruefbalken(b) - 100) <= 0.2, qPrintable(QString::number(Pruefbalken(b))));
             if (n == 3)

@@ -47,8 +47,10 @@ int main(int argc, char* argv[])
     KnopfKlick(env, "Button_Text_Abzw");
     qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("rohrabzweig_seite.pdf")).toLocal8Bit());
     dialog->Drucken();
-    qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("rohrabzweig_schablonen.pdf")).toLocal8Bit());
-    dialog->ZusatzDrucken();
+    qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("rohrabzweig_abzweig.pdf")).toLocal8Bit());
+    dialog->ZusatzDrucken(0);
+    qputenv("MENSURA_PRINT_PDF", ordner.filePath(QStringLiteral("rohrabzweig_loch.pdf")).toLocal8Bit());
+    dialog->ZusatzDrucken(1);
     qunsetenv("MENSURA_PRINT_PDF");
     return 0;
 }
