@@ -14,7 +14,7 @@
 #include "drawing/aufzeichnung.h"
 #include "feldwerte.h"
 #include "modules/development/abwicklung.h"
-#include "modules/development/schablone.h"
+#include "modules/development/abwicklungsschablone.h"
 #include "numedit/rechenfehler.h"
 
 using namespace fuzz;
@@ -99,16 +99,17 @@ void PruefeListe(double r, double alpha, int n, int stellen, char trenner, bool 
 // The template of D and alpha on a sheet of breite x hoehe mm with proMm pixels per mm.
 void PruefeSchablone(double D, double alpha, double breite, double hoehe, double proMm, int wahl)
 {
-    const bool quer = SchabloneQuer(D, alpha, breite, hoehe);
-    const SchablonenPlan hoch = SchablonePlanen(D, alpha, breite, hoehe);
-    const SchablonenPlan p = quer ? SchablonePlanen(D, alpha, hoehe, breite) : hoch;
+    Vollschablone s = AbwicklungsSchablone(D, alpha);
+    const bool quer = SchabloneQuer(s, breite, hoehe);
+    const SchablonenPlan hoch = SchablonePlanen(s, breite, hoehe);
+    const SchablonenPlan p = quer ? SchablonePlanen(s, hoehe, breite) : hoch;
     const std::string t = "D=" + Zahl(D) + " alpha=" + Zahl(alpha) + " Blatt " + Zahl(breite) + "x" +
                           Zahl(hoehe) + (quer ? " quer" : " hoch");
     if (quer)
         Pruefen(p.druckbar() && (!hoch.druckbar() || p.blaetter() < hoch.blaetter()), "quer ohne Grund", t);
     if (!p.druckbar())
         return;
-    const long double U = p.umfang, H = p.hoehe;
+    const long double U = s.rechts, H = s.oben;
     Pruefen(std::isfinite(U) && std::isfinite(H) && U > 0 && H >= 0, "Schablone nicht endlich", t);
     Pruefen(Nahe(U, Pi * D, 1e-15L), "Schablone: U ist nicht π·D", t);
     Pruefen(Nahe(H, D * std::tan(alpha * Pi / 180), TangensToleranz(alpha)), "Schablone: H", t);
@@ -129,7 +130,7 @@ void PruefeSchablone(double D, double alpha, double breite, double hoehe, double
 
     for (int k = 0; k <= 16; ++k) {
         const double x = static_cast<double>(U * k / 16);
-        const double y = SchablonenHoehe(p, x);
+        const double y = SchablonenHoehe(D, alpha, x);
         Pruefen(std::isfinite(y) && y >= -H * 1e-11L - 1e-12L && y <= H * (1 + 1e-11L) + 1e-12L,
                 "Schablonenhöhe nicht zwischen 0 und H", t + " x=" + Zahl(x) + " y=" + Zahl(y));
     }
@@ -139,7 +140,9 @@ void PruefeSchablone(double D, double alpha, double breite, double hoehe, double
     const int breitePixel = static_cast<int>(p.blattBreite * proMm);
     const int hoehePixel = static_cast<int>(p.blattHoehe * proMm);
     Aufzeichnung c(breitePixel, hoehePixel);
-    SchablonenBlatt(c, Papier{proMm, proMm}, p, reihe, spalte, "D 1");
+    if (s.ebenenMachen)
+        s.ebenen = s.ebenenMachen();
+    SchablonenBlatt(c, Papier{proMm, proMm}, s, p, reihe, spalte, "D 1");
     const std::string tb = t + " " + SchablonenBlattName(reihe + 1, spalte + 1);
     for (const Zeichenschritt& s : c.schritte)
         if (s.art == Zeichenschritt::Art::MoveTo || s.art == Zeichenschritt::Art::LineTo)

@@ -12,7 +12,6 @@
 #include "drawing/paintbox.h"
 #include "drawing/zeichenhilfen.h"
 #include "modules/conefrustum/kegelschablone.h"
-#include "modules/development/schablone.h"
 #include "numedit/rechenfehler.h"
 #include "numedit/zahltext.h"
 #include "shell/hilfe.h"
@@ -47,12 +46,6 @@ std::optional<long double> Wert(const TNumEdit* f)
     if (f->text().isEmpty())
         return std::nullopt;
     return f->Wert();
-}
-
-std::string Blaetter(double n)
-{
-    const long long z = static_cast<long long>(n);
-    return std::to_string(z) + (z == 1 ? " Blatt" : " Blättern");
 }
 
 // A printed row: a box 60 mm wide from x, the label at its top, the value below it.
@@ -597,28 +590,13 @@ std::optional<DruckPlan> KegelstumpfSeite::Druck() const
 
     // The full-size template, from the last result.
     const Kegelstumpf k = zweig_ == KegelZweig::Keiner ? Kegelstumpf{} : zustand_;
-    const int n = teilung();
-    ZusatzDruck z;
-    z.knopf = "Abwicklung 1:1 (&Schablone)";
-    z.stand = [k](double breite, double hoehe) -> ZusatzStand {
-        if (!k.gueltig())
-            return {"Für die Schablone zuerst D, d und H oder s eingeben.", false};
-        const bool quer = KegelSchabloneQuer(k, breite, hoehe);
-        const KegelSchablonenPlan plan =
-            quer ? KegelSchablonePlanen(k, 0, hoehe, breite) : KegelSchablonePlanen(k, 0, breite, hoehe);
-        if (!plan.druckbar())
-            return {"Die Schablone wäre zu groß: mehr als " + std::to_string(SchabloneHoechstensBlaetter) +
-                        " Blätter. Bitte die Abwicklung nach der Liste anreißen.",
-                    false};
-        return {"Schablone in Originalgröße auf " + Blaetter(plan.blaetter()) +
-                    (quer ? " quer" : " hochkant") + ", 5 mm überlappend",
-                true};
-    };
-    z.quer = [k](double breite, double hoehe) { return KegelSchabloneQuer(k, breite, hoehe); };
-    z.seiten = [k, n, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
-        return KegelSchabloneDrucken(seiten, papier, k, n, werte);
-    };
-    p.zusaetze.push_back(std::move(z));
+    p.zusaetze.push_back(SchablonenBefehl(
+        {.knopf = "Abwicklung 1:1 (&Schablone)",
+         .fehlt = "Für die Schablone zuerst D, d und H oder s eingeben.",
+         .zuGross = "Die Schablone wäre zu groß: mehr als " + std::to_string(SchabloneHoechstensBlaetter) +
+                    " Blätter. Bitte die Abwicklung nach der Liste anreißen.",
+         .was = "Schablone in Originalgröße"},
+        KegelSchablone(k, teilung()), k.gueltig(), schablonenWerte()));
     return p;
 }
 

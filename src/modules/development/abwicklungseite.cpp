@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "drawing/paintbox.h"
+#include "modules/development/abwicklungsschablone.h"
 #include "modules/development/abwicklungzeichnung.h"
 #include "modules/development/modus.h"
-#include "modules/development/schablone.h"
 #include "numedit/grad.h"
 #include "numedit/rechenfehler.h"
 #include "numedit/zahltext.h"
@@ -48,12 +48,6 @@ const QString TextAlphaFehlt =
 bool Gesperrt(const QPushButton* k)
 {
     return k && !k->isEnabled();
-}
-
-std::string Blaetter(double n)
-{
-    const long long z = static_cast<long long>(n);
-    return std::to_string(z) + (z == 1 ? " Blatt" : " Blättern");
 }
 } // namespace
 
@@ -512,27 +506,13 @@ std::optional<DruckPlan> AbwicklungSeite::Druck() const
     // The full-size template, from the last result.
     const double D = zustand_.Abwik_D;
     const double alpha = zustand_.Abwik_Alpha;
-    ZusatzDruck z;
-    z.knopf = "Abwicklung 1:1 (&Schablone)";
-    z.stand = [D, alpha](double breite, double hoehe) -> ZusatzStand {
-        if (!(D > 0 && alpha > 0 && alpha < AbwikAlphaMax))
-            return {"Für die Schablone zuerst Durchmesser und Winkel Alpha eingeben.", false};
-        const bool quer = SchabloneQuer(D, alpha, breite, hoehe);
-        const SchablonenPlan plan =
-            quer ? SchablonePlanen(D, alpha, hoehe, breite) : SchablonePlanen(D, alpha, breite, hoehe);
-        if (!plan.druckbar())
-            return {"Die Schablone wäre zu groß: mehr als " + std::to_string(SchabloneHoechstensBlaetter) +
-                        " Blätter.",
-                    false};
-        return {"Schablone in Originalgröße auf " + Blaetter(plan.blaetter()) +
-                    (quer ? " quer" : " hochkant") + ", 5 mm überlappend",
-                true};
-    };
-    z.quer = [D, alpha](double breite, double hoehe) { return SchabloneQuer(D, alpha, breite, hoehe); };
-    z.seiten = [D, alpha, werte = schablonenWerte()](DruckSeiten& seiten, const Papier& papier) {
-        return SchabloneDrucken(seiten, papier, D, alpha, werte);
-    };
-    p.zusaetze.push_back(std::move(z));
+    p.zusaetze.push_back(SchablonenBefehl(
+        {.knopf = "Abwicklung 1:1 (&Schablone)",
+         .fehlt = "Für die Schablone zuerst Durchmesser und Winkel Alpha eingeben.",
+         .zuGross = "Die Schablone wäre zu groß: mehr als " + std::to_string(SchabloneHoechstensBlaetter) +
+                    " Blätter.",
+         .was = "Schablone in Originalgröße"},
+        AbwicklungsSchablone(D, alpha), D > 0 && alpha > 0 && alpha < AbwikAlphaMax, schablonenWerte()));
     return p;
 }
 

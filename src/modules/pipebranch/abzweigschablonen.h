@@ -6,10 +6,13 @@
 // round it from its top line), with the point where the branch axis pierces
 // the main pipe.
 #include "modules/pipebranch/rohrabzweig.h"
-#include "modules/pipebranch/schablonenblaetter.h"
+#include "printing/schablone.h"
 
 inline constexpr double AbzwSchablonenZugabe = 20; // mm below the lowest point of the cut
 inline constexpr double AbzwLochRand = 15;         // mm of the reference lines beyond the hole
+
+// The layers of both: the reference lines and texts, the marks to transfer, the outline.
+inline constexpr std::size_t AbzwHilfslinien = 0, AbzwMarken = 1, AbzwUmriss = 2;
 
 // Empty outlines when the values do not hold.
 Vollschablone AbzweigSchablone(const AbzwMasse& m);

@@ -53,36 +53,6 @@ bool Gesperrt(const QPushButton* k)
     return k && !k->isEnabled();
 }
 
-std::string Blaetter(double n)
-{
-    const long long z = static_cast<long long>(n);
-    return std::to_string(z) + (z == 1 ? " Blatt" : " Blättern");
-}
-
-// The print command of one template: its sheets upright or across, whichever needs fewer.
-ZusatzDruck schablonenBefehl(const char* knopf, const char* name, Vollschablone s, bool gueltig,
-                             std::string werte)
-{
-    ZusatzDruck z;
-    z.knopf = knopf;
-    z.stand = [gueltig, s, name = std::string(name)](double breite, double hoehe) -> ZusatzStand {
-        if (!gueltig)
-            return {"Für die Schablone zuerst Hauptrohr Außen-Ø D und Abzweig Außen-Ø d eingeben.", false};
-        const bool quer = BlaetterQuer(s, breite, hoehe);
-        const BlattPlan plan = quer ? BlaetterPlanen(s, hoehe, breite) : BlaetterPlanen(s, breite, hoehe);
-        if (!plan.druckbar())
-            return {"Die Schablone wäre zu groß: mehr als " + std::to_string(BlattHoechstens) + " Blätter.",
-                    false};
-        return {name + " auf " + Blaetter(plan.blaetter()) + (quer ? " quer" : " hochkant") +
-                    ", 5 mm überlappend",
-                true};
-    };
-    z.quer = [s](double breite, double hoehe) { return BlaetterQuer(s, breite, hoehe); };
-    z.seiten = [s, werte = std::move(werte)](DruckSeiten& seiten, const Papier& papier) {
-        return SchabloneAufBlaettern(seiten, papier, s, werte);
-    };
-    return z;
-}
 } // namespace
 
 RohrabzweigSeite::RohrabzweigSeite(TForm1& form) : QObject(nullptr), form_(form)
@@ -535,11 +505,15 @@ std::optional<DruckPlan> RohrabzweigSeite::Druck() const
     // The two templates at full size, from the last result, each its own command and job.
     const AbzwMasse m = ergebnisMasse();
     const bool gueltig = AbzwGueltig(m);
-    const std::string werte = schablonenWerte();
-    p.zusaetze.push_back(schablonenBefehl("Abzweig 1:1 (&Schablone)", "Abzweig",
-                                          gueltig ? AbzweigSchablone(m) : Vollschablone{}, gueltig, werte));
-    p.zusaetze.push_back(schablonenBefehl("&Loch 1:1 (Schablone)", "Loch",
-                                          gueltig ? LochSchablone(m) : Vollschablone{}, gueltig, werte));
+    const std::string fehlt = "Für die Schablone zuerst Hauptrohr Außen-Ø D und Abzweig Außen-Ø d eingeben.";
+    const std::string zuGross =
+        "Die Schablone wäre zu groß: mehr als " + std::to_string(SchabloneHoechstensBlaetter) + " Blätter.";
+    p.zusaetze.push_back(SchablonenBefehl(
+        {.knopf = "Abzweig 1:1 (&Schablone)", .fehlt = fehlt, .zuGross = zuGross, .was = "Abzweig"},
+        gueltig ? AbzweigSchablone(m) : Vollschablone{}, gueltig, schablonenWerte()));
+    p.zusaetze.push_back(SchablonenBefehl(
+        {.knopf = "&Loch 1:1 (Schablone)", .fehlt = fehlt, .zuGross = zuGross, .was = "Loch"},
+        gueltig ? LochSchablone(m) : Vollschablone{}, gueltig, schablonenWerte()));
     return p;
 }
 

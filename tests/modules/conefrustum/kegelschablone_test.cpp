@@ -9,7 +9,6 @@
 #include <cmath>
 #include <map>
 
-#include "modules/development/schablone.h"
 #include "printing/druckaufzeichnung.h"
 
 namespace {
@@ -55,14 +54,14 @@ class KegelSchablonenPlanung : public ::testing::TestWithParam<PlanFall> {};
 TEST_P(KegelSchablonenPlanung, WenigsteBlaetter)
 {
     const Kegelstumpf k = Muster(GetParam().e);
-    const KegelSchablonenPlan p = KegelSchablonePlanen(k, 12, A4Breite, A4Hoehe);
+    const SchablonenPlan p = SchablonePlanen(KegelSchablone(k, 12), A4Breite, A4Hoehe);
     EXPECT_EQ(p.spalten, Blaetter(k.blechBreite + 2 * SchabloneRand, p.fensterBreite));
     EXPECT_EQ(p.reihen, Blaetter(k.blechHoehe + 2 * SchabloneRand, p.fensterHoehe));
     // The last column and row still reach beyond the pattern's sheet.
     EXPECT_GE(p.links(static_cast<int>(p.spalten) - 1) + p.fensterBreite, k.blechBreite / 2);
     EXPECT_LE(p.oben(static_cast<int>(p.reihen) - 1) - p.fensterHoehe, k.R - k.blechHoehe);
-    const bool quer = KegelSchabloneQuer(k, A4Breite, A4Hoehe);
-    const KegelSchablonenPlan q = KegelSchablonePlanen(k, 12, A4Hoehe, A4Breite);
+    const bool quer = SchabloneQuer(KegelSchablone(k, 0), A4Breite, A4Hoehe);
+    const SchablonenPlan q = SchablonePlanen(KegelSchablone(k, 12), A4Hoehe, A4Breite);
     EXPECT_EQ(quer, q.druckbar() && (!p.druckbar() || q.blaetter() < p.blaetter()));
 }
 
@@ -78,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KegelSchablonenPlanung, ::testing::Values(
 TEST(KegelSchablone, ZuGrossWirdNichtGedruckt)
 {
     const Kegelstumpf k = Muster({12000, 8000, 3000, {}, 10, Masse::Aussen});
-    const KegelSchablonenPlan p = KegelSchablonePlanen(k, 12, A4Breite, A4Hoehe);
+    const SchablonenPlan p = SchablonePlanen(KegelSchablone(k, 12), A4Breite, A4Hoehe);
     EXPECT_GT(p.blaetter(), SchabloneHoechstensBlaetter);
     EXPECT_FALSE(p.druckbar());
     DruckAufzeichnung seiten;
-    EXPECT_FALSE(KegelSchabloneDrucken(seiten, A4Papier(seiten), k, 12, ""));
+    EXPECT_FALSE(SchabloneDrucken(seiten, A4Papier(seiten), KegelSchablone(k, 12), ""));
     EXPECT_TRUE(seiten.aufzeichnung.schritte.empty());
-    EXPECT_FALSE(KegelSchablonePlanen(Kegelstumpf{}, 12, A4Breite, A4Hoehe).druckbar());
+    EXPECT_FALSE(SchablonePlanen(KegelSchablone(Kegelstumpf{}, 12), A4Breite, A4Hoehe).druckbar());
 }
 
 // A pattern on a few sheets, taped together again.
@@ -94,7 +93,7 @@ protected:
         double x, y;
     };
     // The outline's points (black, the outline's width) of all sheets, in template millimetres.
-    std::vector<Punkt> umriss(const KegelSchablonenPlan& p, const DruckAufzeichnung& seiten) const
+    std::vector<Punkt> umriss(const SchablonenPlan& p, const DruckAufzeichnung& seiten) const
     {
         const double px = 300 / 25.4;
         std::vector<Punkt> punkte;
@@ -118,9 +117,9 @@ TEST_P(KegelSchabloneGeklebt, SehneUndUmriss)
 {
     const Kegelstumpf k = Muster(GetParam().e);
     DruckAufzeichnung seiten;
-    const KegelSchablonenPlan p = KegelSchablonePlanen(k, 12, seiten.breiteMm(), seiten.hoeheMm());
+    const SchablonenPlan p = SchablonePlanen(KegelSchablone(k, 12), seiten.breiteMm(), seiten.hoeheMm());
     ASSERT_TRUE(p.druckbar());
-    ASSERT_TRUE(KegelSchabloneDrucken(seiten, A4Papier(seiten), k, 12, "D 400"));
+    ASSERT_TRUE(SchabloneDrucken(seiten, A4Papier(seiten), KegelSchablone(k, 12), "D 400"));
     ASSERT_EQ(seiten.seitenAnzahl(), static_cast<int>(p.blaetter()));
     for (int n = 1; n <= seiten.seitenAnzahl(); ++n) {
         const int r = (n - 1) / static_cast<int>(p.spalten), s = (n - 1) % static_cast<int>(p.spalten);
@@ -170,7 +169,7 @@ TEST(KegelSchablone, UeberlappungMarkiert)
 {
     const Kegelstumpf k = Muster({400, 200, 300, {}, 2, Masse::Aussen});
     DruckAufzeichnung seiten;
-    ASSERT_TRUE(KegelSchabloneDrucken(seiten, A4Papier(seiten), k, 12, ""));
+    ASSERT_TRUE(SchabloneDrucken(seiten, A4Papier(seiten), KegelSchablone(k, 12), ""));
     EXPECT_NE(seiten.text(1, "hier Blatt 1/2 anlegen"), nullptr);
     EXPECT_NE(seiten.text(1, "hier Blatt 2/1 anlegen"), nullptr);
     EXPECT_EQ(seiten.text(1, "hier Blatt 0/1 anlegen"), nullptr);

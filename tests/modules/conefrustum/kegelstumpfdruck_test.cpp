@@ -16,7 +16,6 @@
 
 #include "modules/conefrustum/kegelschablone.h"
 #include "modules/conefrustum/modus.h"
-#include "modules/development/schablone.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
 #include "support/testumgebung.h"
@@ -246,7 +245,7 @@ private slots:
 
         Kegelstumpf k;
         QVERIFY(KegelBerechnen(k, {120, 60, 80, {}, 1, Masse::Aussen}) == KegelZweig::AusH);
-        const KegelSchablonenPlan p = KegelSchablonePlanen(k, 12, 2395 * 25.4 / 300, 3424 * 25.4 / 300);
+        const SchablonenPlan p = SchablonePlanen(KegelSchablone(k, 12), 2395 * 25.4 / 300, 3424 * 25.4 / 300);
         QCOMPARE(p.blaetter(), 2.0);
         QCOMPARE(p.reihen, 1.0);
         const double rand = 10 * 25.4 / 72; // the PDF printer's margin, 10 points

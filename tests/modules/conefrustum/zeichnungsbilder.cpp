@@ -75,13 +75,15 @@ int main(int argc, char* argv[])
     {
         const double px = 150 / 25.4;
         const Kegelstumpf k = Muster({400, 200, 300, {}, 2, Masse::Aussen});
-        const KegelSchablonenPlan plan = KegelSchablonePlanen(k, 12, 200, 287);
+        Vollschablone schablone = KegelSchablone(k, 12);
+        schablone.ebenen = schablone.ebenenMachen();
+        const SchablonenPlan plan = SchablonePlanen(schablone, 200, 287);
         for (int s = 0; s < 2; ++s) {
             QImage b(static_cast<int>(200 * px), static_cast<int>(287 * px), QImage::Format_RGB32);
             b.fill(Qt::white);
             QPainter p(&b);
             QtCanvas c(p, b.width(), b.height(), &b);
-            KegelSchablonenBlatt(c, Papier{px, px, false}, plan, 1, s + 2, "D 400,000   d 200,000");
+            SchablonenBlatt(c, Papier{px, px, false}, schablone, plan, 1, s + 2, "D 400,000   d 200,000");
             p.end();
             Speichern(b, ordner, s == 0 ? "kegel_schablone_blatt" : "kegel_schablone_blatt2");
         }

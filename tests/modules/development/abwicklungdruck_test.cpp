@@ -18,8 +18,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "modules/development/abwicklungsschablone.h"
 #include "modules/development/modus.h"
-#include "modules/development/schablone.h"
 #include "modules/polygon/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
@@ -398,7 +398,8 @@ private slots:
         const QByteArray pdf = Inhalt(datei);
         QCOMPARE(pdf.count("/MediaBox [0 0 595.000000 842.000000]"), 4);
 
-        const SchablonenPlan p = SchablonePlanen(200, 45, 2395 * 25.4 / 300, 3424 * 25.4 / 300);
+        const Vollschablone s = AbwicklungsSchablone(200, 45);
+        const SchablonenPlan p = SchablonePlanen(s, 2395 * 25.4 / 300, 3424 * 25.4 / 300);
         const double rand = 10 * 25.4 / 72; // the PDF printer's margin, 10 points
         // Rows of the window showing template heights 10 to 80 mm: only the end edges there.
         const double oben = rand + SchabloneKopf + (p.oben(0) - 80),
@@ -413,7 +414,7 @@ private slots:
             QVERIFY2(std::abs(Pruefbalken(b) - 100) <= 0.2, qPrintable(QString::number(Pruefbalken(b))));
             const double links = n == 1 ? Senkrechte(b, schnitt + (0 - p.links(0)), oben, unten)
                                         : Senkrechte(b, schnitt, fensterOben, fensterUnten);
-            const double rechts = n == 4 ? Senkrechte(b, schnitt + (p.umfang - p.links(3)), oben, unten)
+            const double rechts = n == 4 ? Senkrechte(b, schnitt + (s.rechts - p.links(3)), oben, unten)
                                          : Senkrechte(b, anlegen, fensterOben, fensterUnten);
             QVERIFY(links > 0 && rechts > 0);
             laenge += rechts - links;

@@ -2,7 +2,7 @@
 // a pipe of D = 200 at 45 degrees on an A4 page at 300 dpi as recorded: every
 // sheet named, the cut line at 1:1 continuing from sheet to sheet across the
 // 5 mm overlap, the marks of the overlap, the check bar of exactly 100 mm.
-#include "modules/development/schablone.h"
+#include "modules/development/abwicklungsschablone.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,10 @@ class SchablonenPlanung : public ::testing::TestWithParam<PlanFall> {};
 TEST_P(SchablonenPlanung, WenigsteBlaetter)
 {
     const PlanFall& f = GetParam();
-    const bool quer = SchabloneQuer(f.D, f.alpha, A4Breite, A4Hoehe);
+    const bool quer = SchabloneQuer(AbwicklungsSchablone(f.D, f.alpha), A4Breite, A4Hoehe);
     EXPECT_EQ(quer, f.quer);
-    const SchablonenPlan p = quer ? SchablonePlanen(f.D, f.alpha, A4Hoehe, A4Breite)
-                                  : SchablonePlanen(f.D, f.alpha, A4Breite, A4Hoehe);
+    const SchablonenPlan p = quer ? SchablonePlanen(AbwicklungsSchablone(f.D, f.alpha), A4Hoehe, A4Breite)
+                                  : SchablonePlanen(AbwicklungsSchablone(f.D, f.alpha), A4Breite, A4Hoehe);
     ASSERT_TRUE(p.druckbar());
     EXPECT_EQ(p.spalten, f.spalten);
     EXPECT_EQ(p.reihen, f.reihen);
@@ -61,14 +61,15 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchablonenPlanung, ::testing::Values(
 
 TEST(Schablone, ZuGrossWirdNichtGedruckt)
 {
-    EXPECT_FALSE(SchablonePlanen(1000, 89, A4Breite, A4Hoehe).druckbar());
-    EXPECT_FALSE(SchablonePlanen(0, 45, A4Breite, A4Hoehe).druckbar());
-    EXPECT_FALSE(SchablonePlanen(100, 90, A4Breite, A4Hoehe).druckbar());
+    EXPECT_FALSE(SchablonePlanen(AbwicklungsSchablone(1000, 89), A4Breite, A4Hoehe).druckbar());
+    EXPECT_FALSE(SchablonePlanen(AbwicklungsSchablone(0, 45), A4Breite, A4Hoehe).druckbar());
+    EXPECT_FALSE(SchablonePlanen(AbwicklungsSchablone(100, 90), A4Breite, A4Hoehe).druckbar());
     DruckAufzeichnung seiten;
-    EXPECT_EQ(
-        DruckAuftragSeiten(
-            seiten, [](DruckSeiten& s, const Papier& p) { return SchabloneDrucken(s, p, 1000, 89, ""); }),
-        DruckErgebnis::Fehlgeschlagen);
+    EXPECT_EQ(DruckAuftragSeiten(seiten,
+                                 [](DruckSeiten& s, const Papier& p) {
+                                     return SchabloneDrucken(s, p, AbwicklungsSchablone(1000, 89), "");
+                                 }),
+              DruckErgebnis::Fehlgeschlagen);
     EXPECT_TRUE(seiten.aufzeichnung.schritte.empty());
 }
 
@@ -81,10 +82,11 @@ class SchabloneD200 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        plan = SchablonePlanen(200, 45, A4Breite, A4Hoehe);
+        plan = SchablonePlanen(AbwicklungsSchablone(200, 45), A4Breite, A4Hoehe);
         ASSERT_EQ(DruckAuftragSeiten(seiten,
                                      [](DruckSeiten& s, const Papier& p) {
-                                         return SchabloneDrucken(s, p, 200, 45, "D 200,000");
+                                         return SchabloneDrucken(s, p, AbwicklungsSchablone(200, 45),
+                                                                 "D 200,000");
                                      }),
                   DruckErgebnis::Gedruckt);
     }
@@ -191,7 +193,7 @@ TEST_F(SchabloneD200, KurveLaeuftUeberAlleBlaetter)
             return -1e9;
         };
         EXPECT_NEAR(hoeheBei(n), hoeheBei(n + 1), 2 * pixel) << n;
-        EXPECT_NEAR(hoeheBei(n + 1), SchablonenHoehe(plan, x), 2 * pixel) << n;
+        EXPECT_NEAR(hoeheBei(n + 1), SchablonenHoehe(200, 45, x), 2 * pixel) << n;
     }
 }
 
@@ -223,8 +225,10 @@ TEST_F(SchabloneD200, UeberlappungMarkiert)
 TEST(Schablone, ZweiReihen)
 {
     DruckAufzeichnung seiten;
-    ASSERT_EQ(DruckAuftragSeiten(seiten, [](DruckSeiten& s,
-                                            const Papier& p) { return SchabloneDrucken(s, p, 100, 70, ""); }),
+    ASSERT_EQ(DruckAuftragSeiten(seiten,
+                                 [](DruckSeiten& s, const Papier& p) {
+                                     return SchabloneDrucken(s, p, AbwicklungsSchablone(100, 70), "");
+                                 }),
               DruckErgebnis::Gedruckt);
     ASSERT_EQ(seiten.seitenAnzahl(), 4);
     EXPECT_NE(seiten.text(1, "Blatt 1/1"), nullptr);
@@ -238,8 +242,10 @@ TEST(Schablone, ZweiReihen)
 TEST(Schablone, EinBlattOhneUeberlappung)
 {
     DruckAufzeichnung seiten;
-    ASSERT_EQ(DruckAuftragSeiten(
-                  seiten, [](DruckSeiten& s, const Papier& p) { return SchabloneDrucken(s, p, 50, 30, ""); }),
+    ASSERT_EQ(DruckAuftragSeiten(seiten,
+                                 [](DruckSeiten& s, const Papier& p) {
+                                     return SchabloneDrucken(s, p, AbwicklungsSchablone(50, 30), "");
+                                 }),
               DruckErgebnis::Gedruckt);
     ASSERT_EQ(seiten.seitenAnzahl(), 1);
     for (const auto* t : seiten.texte(1))

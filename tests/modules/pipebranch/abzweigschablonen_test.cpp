@@ -38,9 +38,9 @@ TEST_P(AbzweigPlanung, WenigsteBlaetter)
 {
     const PlanFall& f = GetParam();
     const Vollschablone s = f.loch ? LochSchablone(f.m) : AbzweigSchablone(f.m);
-    const bool quer = BlaetterQuer(s, Breite, Hoehe);
+    const bool quer = SchabloneQuer(s, Breite, Hoehe);
     EXPECT_EQ(quer, f.quer);
-    const BlattPlan p = quer ? BlaetterPlanen(s, Hoehe, Breite) : BlaetterPlanen(s, Breite, Hoehe);
+    const SchablonenPlan p = quer ? SchablonePlanen(s, Hoehe, Breite) : SchablonePlanen(s, Breite, Hoehe);
     ASSERT_TRUE(p.druckbar());
     EXPECT_EQ(p.spalten, f.spalten);
     EXPECT_EQ(p.reihen, f.reihen);
@@ -70,15 +70,15 @@ TEST(AbzweigSchablone, Umriss)
     EXPECT_NEAR(s.rechts, Pi * 50, 1e-9);
     EXPECT_EQ(s.unten, -20);
     EXPECT_NEAR(s.oben, 50 - std::sqrt(1875.0), 1e-9);
-    ASSERT_EQ(s.umriss.size(), 1u);
-    const SchablonenZug& u = s.umriss[0];
+    ASSERT_EQ(s.ebenen[AbzwUmriss].zuege.size(), 1u);
+    const SchablonenZug& u = s.ebenen[AbzwUmriss].zuege[0];
     EXPECT_EQ(u.front().x, 0);
     EXPECT_EQ(u.front().y, -20);
     EXPECT_EQ(u.back().x, 0);
     EXPECT_EQ(u.back().y, -20);
-    ASSERT_EQ(s.hilfslinien.size(), 4u);
+    ASSERT_EQ(s.ebenen[AbzwHilfslinien].zuege.size(), 4u);
     for (int q = 1; q < 4; ++q) {
-        const SchablonenZug& l = s.hilfslinien[static_cast<std::size_t>(q)];
+        const SchablonenZug& l = s.ebenen[AbzwHilfslinien].zuege[static_cast<std::size_t>(q)];
         EXPECT_NEAR(l[0].x, Pi * 50 * q / 4, 1e-9);
         EXPECT_EQ(l[0].y, -20);
         // The cut at 90 and 270 degrees lies on Y = 0, at 180 as high as at the seam.
@@ -93,8 +93,8 @@ TEST(AbzweigSchablone, Loch)
     // Beta 45, e 10: the hole lies off the top line and off u = 0.
     const AbzwMasse m{100, 50, 0, 45, 10};
     const Vollschablone s = LochSchablone(m);
-    ASSERT_EQ(s.umriss.size(), 1u);
-    const SchablonenZug& u = s.umriss[0];
+    ASSERT_EQ(s.ebenen[AbzwUmriss].zuege.size(), 1u);
+    const SchablonenZug& u = s.ebenen[AbzwUmriss].zuege[0];
     EXPECT_EQ(u.front().x, u.back().x);
     EXPECT_EQ(u.front().y, u.back().y);
     const AbzwKennwerte k = AbzwKennwerteBerechnen(m);
@@ -103,11 +103,11 @@ TEST(AbzweigSchablone, Loch)
     EXPECT_NEAR(s.unten, static_cast<double>(k.sMin) - 15, 1e-9);
     EXPECT_NEAR(s.oben, static_cast<double>(k.sMax) + 15, 1e-9);
     // The axis pierces the main pipe at s = R asin(e / R), u = sqrt(R^2 - e^2) cot Beta.
-    ASSERT_EQ(s.marken.size(), 2u);
-    EXPECT_NEAR(s.marken[0][0].x + 5, std::sqrt(2500.0 - 100), 1e-9);
-    EXPECT_NEAR(s.marken[0][0].y, 50 * std::asin(0.2), 1e-9);
-    ASSERT_EQ(s.hilfslinien.size(), 2u);
-    EXPECT_EQ(s.hilfslinien[0][0].y, 0);
+    ASSERT_EQ(s.ebenen[AbzwMarken].zuege.size(), 2u);
+    EXPECT_NEAR(s.ebenen[AbzwMarken].zuege[0][0].x + 5, std::sqrt(2500.0 - 100), 1e-9);
+    EXPECT_NEAR(s.ebenen[AbzwMarken].zuege[0][0].y, 50 * std::asin(0.2), 1e-9);
+    ASSERT_EQ(s.ebenen[AbzwHilfslinien].zuege.size(), 2u);
+    EXPECT_EQ(s.ebenen[AbzwHilfslinien].zuege[0][0].y, 0);
     // The offset beyond the bore: the hole lies wholly on one side of the top
     // line, and the area still reaches it.
     const Vollschablone weit = LochSchablone({100, 30, 0, 90, 30});
@@ -118,23 +118,23 @@ TEST(AbzweigSchablone, Loch)
 TEST(AbzweigSchablone, Ungueltig)
 {
     for (const AbzwMasse& m : {AbzwMasse{100, 120, 0, 90, 0}, AbzwMasse{0, 0, 0, 90, 0}}) {
-        EXPECT_TRUE(AbzweigSchablone(m).umriss.empty());
-        EXPECT_TRUE(LochSchablone(m).umriss.empty());
-        EXPECT_FALSE(BlaetterPlanen(AbzweigSchablone(m), Breite, Hoehe).druckbar());
+        EXPECT_TRUE(AbzweigSchablone(m).ebenen.empty());
+        EXPECT_TRUE(LochSchablone(m).ebenen.empty());
+        EXPECT_FALSE(SchablonePlanen(AbzweigSchablone(m), Breite, Hoehe).druckbar());
     }
 }
 
 constexpr double ProMm600 = 600 / 25.4;
 
 // All sheets of a plan, recorded at 600 dpi.
-std::vector<Aufzeichnung> Blaetter(const Vollschablone& s, const BlattPlan& p)
+std::vector<Aufzeichnung> Blaetter(const Vollschablone& s, const SchablonenPlan& p)
 {
     std::vector<Aufzeichnung> r;
     for (int reihe = 0; reihe < static_cast<int>(p.reihen); ++reihe)
         for (int spalte = 0; spalte < static_cast<int>(p.spalten); ++spalte) {
             r.emplace_back(static_cast<int>(p.blattBreite * ProMm600),
                            static_cast<int>(p.blattHoehe * ProMm600));
-            SchablonenBlattZeichnen(r.back(), s, p, reihe, spalte, ProMm600, ProMm600, "D 300");
+            SchablonenBlatt(r.back(), Papier{ProMm600, ProMm600, false}, s, p, reihe, spalte, "D 300");
         }
     return r;
 }
@@ -143,7 +143,7 @@ std::vector<Aufzeichnung> Blaetter(const Vollschablone& s, const BlattPlan& p)
 TEST(AbzweigSchablone, PruefbalkenHundertMillimeter)
 {
     const Vollschablone s = AbzweigSchablone({300, 200, 3, 60, 20});
-    const BlattPlan p = BlaetterPlanen(s, Breite, Hoehe);
+    const SchablonenPlan p = SchablonePlanen(s, Breite, Hoehe);
     ASSERT_TRUE(p.druckbar());
     ASSERT_GT(p.blaetter(), 1);
     for (const Aufzeichnung& a : Blaetter(s, p)) {
@@ -162,16 +162,16 @@ TEST(AbzweigSchablone, ZusammengeklebtPiD)
 {
     const AbzwMasse m{300, 200, 0, 90, 0};
     const Vollschablone s = AbzweigSchablone(m);
-    const BlattPlan p = BlaetterPlanen(s, Breite, Hoehe);
+    const SchablonenPlan p = SchablonePlanen(s, Breite, Hoehe);
     ASSERT_EQ(p.reihen, 1);
     ASSERT_GE(p.spalten, 3);
-    const int schritt = static_cast<int>(std::lround((p.fensterBreite - BlattUeberlappung) * ProMm600));
+    const int schritt = static_cast<int>(std::lround((p.fensterBreite - SchabloneUeberlappung) * ProMm600));
     int links = 1 << 30, rechts = -(1 << 30);
     const auto blaetter = Blaetter(s, p);
     for (std::size_t spalte = 0; spalte < blaetter.size(); ++spalte)
         for (const auto& z : blaetter[spalte].schritte)
             if ((z.art == Art::MoveTo || z.art == Art::LineTo) && z.pen.farbe == clBlack &&
-                z.pen.stil == StiftStil::Solid && z.pen.breite == std::lround(BlattLinie * ProMm600)) {
+                z.pen.stil == StiftStil::Solid && z.pen.breite == std::lround(SchabloneLinie * ProMm600)) {
                 const int x = z.p[0] + static_cast<int>(spalte) * schritt;
                 links = std::min(links, x);
                 rechts = std::max(rechts, x);
@@ -179,7 +179,7 @@ TEST(AbzweigSchablone, ZusammengeklebtPiD)
     EXPECT_NEAR((rechts - links) / ProMm600, Pi * 200, 0.3);
     // Each sheet names itself.
     for (std::size_t i = 0; i < blaetter.size(); ++i)
-        EXPECT_NE(blaetter[i].text(BlattName(1, static_cast<int>(i) + 1)), nullptr) << i;
+        EXPECT_NE(blaetter[i].text(SchablonenBlattName(1, static_cast<int>(i) + 1)), nullptr) << i;
 }
 
 } // namespace

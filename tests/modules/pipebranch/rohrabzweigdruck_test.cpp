@@ -266,15 +266,15 @@ private slots:
         QCOMPARE(Inhalt(lochDatei).count("/MediaBox [0 0 595.000000 842.000000]"), 1);
 
         const AbzwMasse m{200, 88.9, 3.2, 60, 20};
-        const BlattPlan p = BlaetterPlanen(AbzweigSchablone(m), Breite, Hoehe);
+        const SchablonenPlan p = SchablonePlanen(AbzweigSchablone(m), Breite, Hoehe);
         QCOMPARE(p.spalten, 2);
         const double U = std::numbers::pi * 88.9;
         // Rows of the strip below the cut (Y -15 to -5 mm): only the end edges there.
-        const double oben = Rand + BlattKopf + (p.oben(0) + 15 - 20),
-                     unten = Rand + BlattKopf + (p.oben(0) + 5);
-        const double schnitt = Rand + BlattSeitenrand;
-        const double anlegen = schnitt + p.fensterBreite - BlattUeberlappung;
-        const double fensterOben = Rand + BlattKopf + 20, fensterUnten = Rand + BlattKopf + 180;
+        const double oben = Rand + SchabloneKopf + (p.oben(0) + 15 - 20),
+                     unten = Rand + SchabloneKopf + (p.oben(0) + 5);
+        const double schnitt = Rand + SchabloneSeitenrand;
+        const double anlegen = schnitt + p.fensterBreite - SchabloneUeberlappung;
+        const double fensterOben = Rand + SchabloneKopf + 20, fensterUnten = Rand + SchabloneKopf + 180;
         double laenge = 0;
         for (int n = 1; n <= 3; ++n) {
             const QImage b = n == 3 ? Seitenbild(lochDatei, 1) : Seitenbild(datei, n);

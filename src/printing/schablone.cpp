@@ -1,19 +1,10 @@
-#include "modules/development/schablone.h"
+#include "printing/schablone.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
-#include "drawing/canvas.h"
-#include "numedit/grad.h"
-#include "numedit/rechenfehler.h"
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
-constexpr double Schritt = 1;        // mm: the longest step along the cut line
-constexpr double HilfsLinie = 0.15;  // mm: the reference line and the quarter lines
-constexpr double MarkenLinie = 0.2;  // mm: the overlap marks
 constexpr double BalkenHoehe = 1.5;  // mm
 constexpr double Genauigkeit = 1e-9; // mm: a width that fits to this fits
 
@@ -36,10 +27,7 @@ int Breite(double mm, double proMm)
 }
 
 // Sheet of the plan on a canvas: template coordinates to device pixels, lines
-// clipped to the window. The template is laid out once in whole pixels and
-// each sheet shows it shifted by whole steps of pixels, so a point stands at
-// the same place of the taped template on every sheet that shows it, and the
-// marks of the overlap lie exactly one step apart.
+// clipped to the window, the template shifted by whole steps of pixels.
 class Blatt {
 public:
     Blatt(Canvas& c, const SchablonenPlan& p, int reihe, int spalte, double pxX, double pxY)
@@ -52,18 +40,10 @@ public:
     {
     }
 
-    double links() const { return links_; }
-    double rechts() const { return rechts_; }
-    double oben() const { return oben_; }
-    double unten() const { return unten_; }
-
-    // Device pixels of a template point.
-    int TX(double x) const { return nullX_ + Pixel(x - p_.links(0), pxX_); }
-    int TY(double y) const { return nullY_ + Pixel(p_.oben(0) - y, pxY_); }
-    // Device pixels of a position on the sheet in millimetres.
+    int TX(double x) const { return nullX_ + Pixel(x - p_.links0, pxX_); }
+    int TY(double y) const { return nullY_ + Pixel(p_.oben0 - y, pxY_); }
     int X(double blattMm) const { return Pixel(blattMm, pxX_); }
     int Y(double blattMm) const { return Pixel(blattMm, pxY_); }
-    // Where the next sheet to the right and below begins: one step from the window's edge.
     int AnlegenX() const { return X(p_.fensterLinks) + schrittX_; }
     int AnlegenY() const { return Y(p_.fensterOben) + schrittY_; }
 
@@ -96,10 +76,25 @@ public:
         c_.LineTo(bx, by);
     }
 
-    // A text at a template point (its top left corner), only when it fits into the window.
-    void Text(double x, double y, const std::string& text)
+    // A polyline, the segments near the window.
+    void Zug(const SchablonenZug& z)
     {
+        for (std::size_t i = 1; i < z.size(); ++i) {
+            const SchablonenPunkt a = z[i - 1], b = z[i];
+            if (std::max(a.x, b.x) < links_ || std::min(a.x, b.x) > rechts_ || std::max(a.y, b.y) < unten_ ||
+                std::min(a.y, b.y) > oben_)
+                continue;
+            Linie(a.x, a.y, b.x, b.y);
+        }
+    }
+
+    // A text at a template point (its top left corner, or top right), only when it fits into the window.
+    void Text(const SchablonenText& t)
+    {
+        const std::string& text = t.text;
+        const double y = t.y;
         const double b = c_.TextWidth(text) / pxX_;
+        const double x = t.rechtsbuendig ? t.x - b : t.x;
         const double h = c_.TextHeight(text) / pxY_;
         if (x < links_ || x + b > rechts_ || y > oben_ || y - h < unten_)
             return;
@@ -112,7 +107,7 @@ private:
     double pxX_, pxY_;
     double links_, oben_, rechts_, unten_;
     int schrittX_, schrittY_;
-    int nullX_, nullY_; // device pixels of the template's window corner on the first sheet, shifted
+    int nullX_, nullY_;
 };
 
 void StiftMm(Canvas& c, Farbe farbe, double mm, double pxX, StiftStil stil = StiftStil::Solid)
@@ -147,15 +142,15 @@ bool SchablonenPlan::druckbar() const
 
 double SchablonenPlan::links(int spalte) const
 {
-    return -SchabloneRand + spalte * (fensterBreite - SchabloneUeberlappung);
+    return links0 + spalte * (fensterBreite - SchabloneUeberlappung);
 }
 
 double SchablonenPlan::oben(int reihe) const
 {
-    return hoehe + SchabloneRand - reihe * (fensterHoehe - SchabloneUeberlappung);
+    return oben0 - reihe * (fensterHoehe - SchabloneUeberlappung);
 }
 
-SchablonenPlan SchablonePlanen(double D, double alpha, double breiteMm, double hoeheMm)
+SchablonenPlan SchablonePlanen(const Vollschablone& s, double breiteMm, double hoeheMm)
 {
     SchablonenPlan p;
     p.blattBreite = breiteMm;
@@ -164,45 +159,24 @@ SchablonenPlan SchablonePlanen(double D, double alpha, double breiteMm, double h
     p.fensterOben = SchabloneKopf;
     p.fensterBreite = breiteMm - 2 * SchabloneSeitenrand;
     p.fensterHoehe = hoeheMm - SchabloneKopf - SchabloneFuss;
-    if (!(D > 0) || !(alpha > 0 && alpha < 90) || p.fensterBreite <= 2 * SchabloneUeberlappung ||
-        p.fensterHoehe <= 2 * SchabloneUeberlappung)
+    const double b = s.rechts - s.links, h = s.oben - s.unten;
+    if (!(std::isfinite(b) && std::isfinite(h) && b > 0 && h > 0) ||
+        p.fensterBreite <= 2 * SchabloneUeberlappung || p.fensterHoehe <= 2 * SchabloneUeberlappung)
         return p;
-    try {
-        p.umfang = AlsDouble(Pi * D);
-        p.hoehe = TanGradMal(D, alpha);
-    } catch (const Rechenfehler&) {
-        return p; // too large for any paper
-    }
-    p.D = D;
-    p.alpha = alpha;
-    p.spalten = Anzahl(p.umfang + 2 * SchabloneRand, p.fensterBreite);
-    p.reihen = Anzahl(p.hoehe + SchabloneZugabe + 2 * SchabloneRand, p.fensterHoehe);
+    p.links0 = s.links - SchabloneRand;
+    p.oben0 = s.oben + SchabloneRand;
+    p.spalten = Anzahl(b + 2 * SchabloneRand, p.fensterBreite);
+    p.reihen = Anzahl(h + 2 * SchabloneRand, p.fensterHoehe);
     return p;
 }
 
-bool SchabloneQuer(double D, double alpha, double breiteMm, double hoeheMm)
+bool SchabloneQuer(const Vollschablone& s, double breiteMm, double hoeheMm)
 {
-    const SchablonenPlan hoch = SchablonePlanen(D, alpha, breiteMm, hoeheMm);
-    const SchablonenPlan quer = SchablonePlanen(D, alpha, hoeheMm, breiteMm);
+    const SchablonenPlan hoch = SchablonePlanen(s, breiteMm, hoeheMm);
+    const SchablonenPlan quer = SchablonePlanen(s, hoeheMm, breiteMm);
     if (!quer.druckbar())
         return false;
     return !hoch.druckbar() || quer.blaetter() < hoch.blaetter();
-}
-
-double SchablonenHoehe(const SchablonenPlan& p, double x)
-{
-    const long double r = p.D / 2;
-    const long double phi = 360 * static_cast<long double>(x) / p.umfang;
-    long double e;
-    if (phi == 0 || phi == 360)
-        e = r;
-    else if (phi == 90)
-        e = 2 * r;
-    else if (phi == 270)
-        e = 0;
-    else
-        e = r + r * SinGrad(phi);
-    return static_cast<double>(TanGrad(p.alpha) * e);
 }
 
 std::string SchablonenBlattName(int reihe, int spalte)
@@ -210,48 +184,23 @@ std::string SchablonenBlattName(int reihe, int spalte)
     return "Blatt " + std::to_string(reihe) + "/" + std::to_string(spalte);
 }
 
-void SchablonenBlatt(Canvas& c, const Papier& papier, const SchablonenPlan& p, int reihe, int spalte,
-                     const std::string& werte)
+void SchablonenBlatt(Canvas& c, const Papier& papier, const Vollschablone& s, const SchablonenPlan& p,
+                     int reihe, int spalte, const std::string& werte)
 {
     const double pxX = papier.pixelProMmX, pxY = papier.pixelProMmY;
     Blatt b(c, p, reihe, spalte, pxX, pxY);
-    const double U = p.umfang;
-    const double Z = SchabloneZugabe;
     c.brush.farbe = clWhite;
     c.brush.stil = PinselStil::Clear;
 
-    // The reference line at the lowest point and the quarters of the circumference.
-    StiftMm(c, clGray, HilfsLinie, pxX, StiftStil::Dash);
-    b.Linie(0, 0, U, 0);
-    for (int k = 1; k < 4; ++k) {
-        const double x = U * k / 4;
-        b.Linie(x, -Z, x, SchablonenHoehe(p, x));
-    }
-    Arial(c, 8, false, clGray);
-    const char* viertel[] = {"0°", "90°", "180°", "270°", "360°"};
-    for (int k = 0; k <= 4; ++k) {
-        const std::string t = viertel[k];
-        const double x = U * k / 4;
-        const double w = c.TextWidth(t) / pxX;
-        b.Text(k == 0 ? x + 1 : k == 4 ? x - 1 - w : x + 1, -Z + 5, t);
-    }
-    b.Text(1, -1, "Y = 0 (tiefster Punkt)");
-    b.Text(1, -Z + 9, "Zugabe 20 mm");
-
-    // The outline: base line, end edges and the cut line, with a step of at most
-    // 1 mm and a point on each quarter.
-    StiftMm(c, clBlack, SchabloneLinie, pxX);
-    b.Linie(0, -Z, U, -Z);
-    b.Linie(0, -Z, 0, SchablonenHoehe(p, 0));
-    b.Linie(U, -Z, U, SchablonenHoehe(p, U));
-    const long long n = 4 * static_cast<long long>(std::ceil(U / Schritt / 4));
-    const double schritt = U / static_cast<double>(n);
-    const long long von = std::max(0LL, static_cast<long long>(std::floor(b.links() / schritt)) - 1);
-    const long long bis = std::min(n, static_cast<long long>(std::ceil(b.rechts() / schritt)) + 1);
-    for (long long i = von; i < bis; ++i) {
-        const double xa = i == 0 ? 0 : U * static_cast<double>(i) / static_cast<double>(n);
-        const double xe = i + 1 == n ? U : U * static_cast<double>(i + 1) / static_cast<double>(n);
-        b.Linie(xa, SchablonenHoehe(p, xa), xe, SchablonenHoehe(p, xe));
+    for (const SchablonenEbene& e : s.ebenen) {
+        StiftMm(c, e.farbe, e.linieMm, pxX, e.stil);
+        for (const SchablonenZug& z : e.zuege)
+            b.Zug(z);
+        if (e.texte.empty())
+            continue;
+        Arial(c, e.punkte, false, e.farbe);
+        for (const SchablonenText& t : e.texte)
+            b.Text(t);
     }
 
     // The overlap with the neighbours: dashed where the next sheet is laid on,
@@ -262,20 +211,20 @@ void SchablonenBlatt(Canvas& c, const Papier& papier, const SchablonenPlan& p, i
     const double fr = fl + p.fensterBreite, fu = fo + p.fensterHoehe;
     Arial(c, 8, false);
     if (spalte < letzteSpalte) {
-        StiftMm(c, clBlack, MarkenLinie, pxX, StiftStil::Dash);
+        StiftMm(c, clBlack, SchabloneMarkenlinie, pxX, StiftStil::Dash);
         c.MoveTo(b.AnlegenX(), b.Y(fo));
         c.LineTo(b.AnlegenX(), b.Y(fu));
         const std::string t = "hier " + SchablonenBlattName(reihe + 1, spalte + 2) + " anlegen";
         c.TextOut(b.AnlegenX() - b.X(1) - c.TextWidth(t), b.Y(fo + 1), t);
     }
     if (reihe < letzteReihe) {
-        StiftMm(c, clBlack, MarkenLinie, pxX, StiftStil::Dash);
+        StiftMm(c, clBlack, SchabloneMarkenlinie, pxX, StiftStil::Dash);
         c.MoveTo(b.X(fl), b.AnlegenY());
         c.LineTo(b.X(fr), b.AnlegenY());
         const std::string t = "hier " + SchablonenBlattName(reihe + 2, spalte + 1) + " anlegen";
         c.TextOut(b.X(fl + 1), b.AnlegenY() - b.Y(1) - c.TextHeight(t), t);
     }
-    StiftMm(c, clBlack, MarkenLinie, pxX);
+    StiftMm(c, clBlack, SchabloneMarkenlinie, pxX);
     if (spalte > 0) {
         c.MoveTo(b.X(fl), b.Y(fo));
         c.LineTo(b.X(fl), b.Y(fu));
@@ -298,7 +247,7 @@ void SchablonenBlatt(Canvas& c, const Papier& papier, const SchablonenPlan& p, i
                   std::to_string(spalte + 1) + " von " + Zahl(spalten) + ", Seite " + std::to_string(seite) +
                   " von " + Zahl(p.blaetter()));
     Arial(c, 8, false);
-    c.TextOut(b.X(fl), b.Y(6.5), "Zylinderabwicklung 1:1   " + werte);
+    c.TextOut(b.X(fl), b.Y(6.5), s.titel + "   " + werte);
     if (p.blaetter() > 1)
         c.TextOut(b.X(fl), b.Y(10),
                   "Nachbarblatt an seiner durchgezogenen Linie abschneiden und auf die gestrichelte Linie "
@@ -330,18 +279,53 @@ void SchablonenBlatt(Canvas& c, const Papier& papier, const SchablonenPlan& p, i
               "Sonst ohne Skalierung drucken (\u201ETatsächliche Größe\u201C).");
 }
 
-bool SchabloneDrucken(DruckSeiten& seiten, const Papier& papier, double D, double alpha,
+bool SchabloneDrucken(DruckSeiten& seiten, const Papier& papier, const Vollschablone& s,
                       const std::string& werte)
 {
-    const SchablonenPlan p = SchablonePlanen(D, alpha, seiten.breiteMm(), seiten.hoeheMm());
+    const SchablonenPlan p = SchablonePlanen(s, seiten.breiteMm(), seiten.hoeheMm());
     if (!p.druckbar())
         return false;
+    Vollschablone gemacht;
+    const Vollschablone* mit = &s;
+    if (s.ebenen.empty() && s.ebenenMachen) {
+        gemacht.titel = s.titel;
+        gemacht.ebenen = s.ebenenMachen();
+        mit = &gemacht;
+    }
     const int reihen = static_cast<int>(p.reihen), spalten = static_cast<int>(p.spalten);
     for (int r = 0; r < reihen; ++r)
-        for (int s = 0; s < spalten; ++s) {
-            if ((r > 0 || s > 0) && !seiten.neueSeite())
+        for (int sp = 0; sp < spalten; ++sp) {
+            if ((r > 0 || sp > 0) && !seiten.neueSeite())
                 return false;
-            SchablonenBlatt(seiten.canvas(), papier, p, r, s, werte);
+            SchablonenBlatt(seiten.canvas(), papier, *mit, p, r, sp, werte);
         }
     return true;
+}
+
+std::string SchablonenBlaetter(double n)
+{
+    const long long z = static_cast<long long>(n);
+    return std::to_string(z) + (z == 1 ? " Blatt" : " Blättern");
+}
+
+ZusatzDruck SchablonenBefehl(SchablonenBefehlTexte texte, Vollschablone s, bool bereit, std::string werte)
+{
+    ZusatzDruck z;
+    z.knopf = texte.knopf;
+    z.stand = [texte, s, bereit](double breite, double hoehe) -> ZusatzStand {
+        if (!bereit)
+            return {texte.fehlt, false};
+        const bool quer = SchabloneQuer(s, breite, hoehe);
+        const SchablonenPlan p = quer ? SchablonePlanen(s, hoehe, breite) : SchablonePlanen(s, breite, hoehe);
+        if (!p.druckbar())
+            return {texte.zuGross, false};
+        return {texte.was + " auf " + SchablonenBlaetter(p.blaetter()) + (quer ? " quer" : " hochkant") +
+                    ", 5 mm überlappend",
+                true};
+    };
+    z.quer = [s](double breite, double hoehe) { return SchabloneQuer(s, breite, hoehe); };
+    z.seiten = [s, werte = std::move(werte)](DruckSeiten& seiten, const Papier& papier) {
+        return SchabloneDrucken(seiten, papier, s, werte);
+    };
+    return z;
 }
