@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
 
 #include "drawing/aufzeichnung.h"
@@ -87,4 +89,47 @@ void Drehen(TSpinButton* k, bool hoch)
 {
     QTest::mouseClick(k, Qt::LeftButton, Qt::NoModifier, QPoint(k->width() / 2, hoch ? 4 : k->height() - 4));
     QApplication::processEvents();
+}
+
+void Ausfuehren(TestUmgebung& env, const Schritte& schritte)
+{
+    for (const QString& s : schritte) {
+        const qsizetype gleich = s.indexOf(QLatin1Char('='));
+        const qsizetype kleiner = s.indexOf(QLatin1Char('<'));
+        if (kleiner > 0 && (gleich < 0 || kleiner < gleich)) {
+            QCOMPARE(env.fokusName(), s.left(kleiner));
+            env.tippe(s.mid(kleiner + 1));
+            env.taste(Qt::Key_Return);
+            continue;
+        }
+        if (gleich < 0) {
+            if (s.startsWith(QLatin1String("RadioButton"))) {
+                auto* r = env.form().findChild<QRadioButton*>(s);
+                QVERIFY2(r, qPrintable(s));
+                env.klick(r);
+            } else {
+                QVERIFY2(env.form().Knopf(s), qPrintable(s));
+                env.klick(env.form().Knopf(s));
+            }
+            continue;
+        }
+        const QString name = s.left(gleich);
+        const QString text = s.mid(gleich + 1);
+        if (name == QLatin1String("Runden")) {
+            env.form().RundenClick(text.toInt());
+            continue;
+        }
+        TNumEdit* f = env.feld(name.toLatin1().constData());
+        QVERIFY2(f, qPrintable(name));
+        env.klick(f);
+        f->selectAll();
+        env.tippe(text);
+        env.taste(Qt::Key_Return);
+    }
+}
+
+QString Buchseite(TestUmgebung& env, const char* buch)
+{
+    auto* b = env.form().findChild<QStackedWidget*>(QString::fromLatin1(buch));
+    return b && b->currentWidget() ? b->currentWidget()->objectName() : QString();
 }

@@ -13,6 +13,16 @@ class TNumEdit;
 class TPaintBox;
 class TSpinButton;
 
+// Steps of a user, played in order: "Feld=Text" clicks the field, replaces its text
+// and presses Enter; "Feld<Text" requires the focus on that field, types the text
+// and presses Enter; "Runden=n" picks the rounding; "RadioButton…" clicks that radio
+// button; any other word clicks that run-time button, which must be there.
+using Schritte = QStringList;
+void Ausfuehren(TestUmgebung& env, const Schritte& schritte);
+
+// The page a page book of that name shows now; empty when there is none.
+QString Buchseite(TestUmgebung& env, const char* buch);
+
 // The texts of the message boxes of this test so far.
 QStringList Meldetexte(TestUmgebung& env);
 

@@ -31,41 +31,6 @@ QString T(const char* s)
     return QString::fromUtf8(s);
 }
 
-// Steps of a user: "Feld=Text" clicks the field, replaces its text and presses
-// Enter; "Runden=n" picks the rounding; a radio button's name clicks it;
-// anything else clicks that run-time button.
-using Schritte = QStringList;
-
-void Ausfuehren(TestUmgebung& env, const Schritte& schritte)
-{
-    for (const QString& s : schritte) {
-        const qsizetype gleich = s.indexOf(QLatin1Char('='));
-        if (gleich < 0) {
-            if (s.startsWith(QLatin1String("RadioButton"))) {
-                auto* r = env.form().findChild<QRadioButton*>(s);
-                QVERIFY2(r, qPrintable(s));
-                env.klick(r);
-            } else {
-                QVERIFY2(env.form().Knopf(s), qPrintable(s));
-                env.klick(env.form().Knopf(s));
-            }
-            continue;
-        }
-        const QString name = s.left(gleich);
-        const QString text = s.mid(gleich + 1);
-        if (name == QLatin1String("Runden")) {
-            env.form().RundenClick(text.toInt());
-            continue;
-        }
-        TNumEdit* f = env.feld(name.toLatin1().constData());
-        QVERIFY2(f, qPrintable(name));
-        env.klick(f);
-        f->selectAll();
-        env.tippe(text);
-        env.taste(Qt::Key_Return);
-    }
-}
-
 KegelstumpfSeite* Seite(TestUmgebung& env)
 {
     return dynamic_cast<KegelstumpfSeite*>(env.form().ModulFuerModus(ModusKegelstumpf));
@@ -74,12 +39,6 @@ KegelstumpfSeite* Seite(TestUmgebung& env)
 QPlainTextEdit* Memo(TestUmgebung& env)
 {
     return env.form().findChild<QPlainTextEdit*>(QStringLiteral("Memo_Kegel"));
-}
-
-QString Buchseite(TestUmgebung& env, const char* buch)
-{
-    auto* b = env.form().findChild<QStackedWidget*>(QString::fromLatin1(buch));
-    return b && b->currentWidget() ? b->currentWidget()->objectName() : QString();
 }
 
 const char* const Eingaben[] = {"NumEdit_Kegel_D", "NumEdit_Kegel_dk", "NumEdit_Kegel_H", "NumEdit_Kegel_s",

@@ -30,33 +30,6 @@ QString T(const char* s)
 
 const QString Titel = QStringLiteral("Mensura Pro 4.0 - Zylinderabwicklung");
 
-// Steps of a user: "Feld=Text" clicks the field, replaces its text and presses
-// Enter; "Runden=n" picks the rounding; "Knopf" clicks that run-time button.
-using Schritte = QStringList;
-
-void Ausfuehren(TestUmgebung& env, const Schritte& schritte)
-{
-    for (const QString& s : schritte) {
-        const qsizetype gleich = s.indexOf(QLatin1Char('='));
-        if (gleich < 0) {
-            env.klick(env.form().Knopf(s));
-            continue;
-        }
-        const QString name = s.left(gleich);
-        const QString text = s.mid(gleich + 1);
-        if (name == QLatin1String("Runden")) {
-            env.form().RundenClick(text.toInt());
-            continue;
-        }
-        TNumEdit* f = env.feld(name.toLatin1().constData());
-        QVERIFY2(f, qPrintable(name));
-        env.klick(f);
-        f->selectAll();
-        env.tippe(text);
-        env.taste(Qt::Key_Return);
-    }
-}
-
 AbwicklungSeite* Seite(TestUmgebung& env)
 {
     return dynamic_cast<AbwicklungSeite*>(env.form().ModulFuerModus(ModusAbwicklung));
@@ -65,12 +38,6 @@ AbwicklungSeite* Seite(TestUmgebung& env)
 QPlainTextEdit* Memo(TestUmgebung& env)
 {
     return env.form().findChild<QPlainTextEdit*>(QStringLiteral("Memo_Abwik"));
-}
-
-QString Buchseite(TestUmgebung& env, const char* buch)
-{
-    auto* b = env.form().findChild<QStackedWidget*>(QString::fromLatin1(buch));
-    return b && b->currentWidget() ? b->currentWidget()->objectName() : QString();
 }
 
 const char* const Felder[] = {"NumEdit_Abwik_D", "NumEdit_Abwik_Alpha", "NumEdit_Abwik_Umfang",

@@ -32,41 +32,6 @@ QString T(const char* s)
     return QString::fromUtf8(s);
 }
 
-// Steps of a user: "Feld=Text" clicks the field, replaces its text and presses
-// Enter; "Feld<Text" types into the field that has the focus, then Enter;
-// "Runden=n" picks the rounding; a bare name clicks that run-time button.
-using Schritte = QStringList;
-
-void Ausfuehren(TestUmgebung& env, const Schritte& schritte)
-{
-    for (const QString& s : schritte) {
-        const qsizetype gleich = s.indexOf(QLatin1Char('='));
-        const qsizetype kleiner = s.indexOf(QLatin1Char('<'));
-        if (kleiner > 0) {
-            QCOMPARE(env.fokusName(), s.left(kleiner));
-            env.tippe(s.mid(kleiner + 1));
-            env.taste(Qt::Key_Return);
-            continue;
-        }
-        if (gleich < 0) {
-            env.klick(env.form().Knopf(s));
-            continue;
-        }
-        const QString name = s.left(gleich);
-        const QString text = s.mid(gleich + 1);
-        if (name == QLatin1String("Runden")) {
-            env.form().RundenClick(text.toInt());
-            continue;
-        }
-        TNumEdit* f = env.feld(name.toLatin1().constData());
-        QVERIFY2(f, qPrintable(name));
-        env.klick(f);
-        f->selectAll();
-        env.tippe(text);
-        env.taste(Qt::Key_Return);
-    }
-}
-
 RohrabzweigSeite* Seite(TestUmgebung& env)
 {
     return dynamic_cast<RohrabzweigSeite*>(env.form().ModulFuerModus(ModusRohrabzweig));
@@ -75,12 +40,6 @@ RohrabzweigSeite* Seite(TestUmgebung& env)
 QPlainTextEdit* Memo(TestUmgebung& env)
 {
     return env.form().findChild<QPlainTextEdit*>(QStringLiteral("Memo_Abzw"));
-}
-
-QString Buchseite(TestUmgebung& env, const char* buch)
-{
-    auto* b = env.form().findChild<QStackedWidget*>(QString::fromLatin1(buch));
-    return b && b->currentWidget() ? b->currentWidget()->objectName() : QString();
 }
 
 const char* const Eingaben[] = {"NumEdit_Abzw_D", "NumEdit_Abzw_d", "NumEdit_Abzw_t", "NumEdit_Abzw_Beta",
