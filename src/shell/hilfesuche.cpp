@@ -54,6 +54,19 @@ QStringList HilfeSchreibweisen(const QString& wort)
     };
     static const Paar paare[] = {{QChar(0x00E4), "ae"}, {QChar(0x00F6), "oe"}, {QChar(0x00FC), "ue"}};
     constexpr int hoechstens = 6;
+    // A word longer than any word of the pages, or with more such places than are
+    // tried, is searched as it is written: a pasted text of a million characters or of
+    // a hundred "ue" would otherwise nest a call per letter or try every choice.
+    constexpr qsizetype laengstesWort = 64;
+    if (wort.size() > laengstesWort)
+        return {};
+    int stellen = 0;
+    for (qsizetype i = 0; i < wort.size(); ++i)
+        for (const Paar& p : paare)
+            if (wort[i] == p.umlaut || QStringView(wort).mid(i, 2) == QLatin1String(p.ausgeschrieben))
+                ++stellen;
+    if (stellen > hoechstens)
+        return {};
     QSet<QString> gefunden;
     QString weg;
     std::function<void(qsizetype, int)> weiter = [&](qsizetype i, int wahlen) {

@@ -39,5 +39,6 @@ QString HilfeNormalisiert(const QString& text);
 QString HilfeMitUmlauten(const QString& text);
 // The spellings of a word (HilfeMitUmlauten) that write its umlauts the other way:
 // "groesse" gives "grösse", "träger" gives "traeger", "feuer" gives "feür". Every
-// "ae", "oe", "ue" and umlaut may be either; the word itself is not among them.
+// "ae", "oe", "ue" and umlaut may be either; the word itself is not among them. None
+// for a word of more than 64 letters or with more than six such places.
 QStringList HilfeSchreibweisen(const QString& wort);

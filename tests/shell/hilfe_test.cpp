@@ -35,6 +35,8 @@ private slots:
     void suche();
     void schreibweisen_data();
     void schreibweisen();
+    void langeWoerterOhneSchreibweisen_data();
+    void langeWoerterOhneSchreibweisen();
     void wieGetipptZuerst_data();
     void wieGetipptZuerst();
     void zugang_data();
@@ -139,6 +141,28 @@ void HilfeTest::schreibweisen_data()
                              << "Fläche";
     QTest::newRow("two words") << "flaeche groesse"
                                << "Fläche Größe";
+}
+
+// A pasted text is searched as written: a word of a million digits (the monkey pasted
+// one and the spellings nested a call per letter until the stack ran out) or of many
+// "ue" (every choice of them) gives no other spellings, and the search ends.
+void HilfeTest::langeWoerterOhneSchreibweisen_data()
+{
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<int>("schreibweisen");
+    QTest::newRow("1048576 digits") << QString(1048576, QLatin1Char('8')) << 0;
+    QTest::newRow("65 letters") << QString(65, QLatin1Char('a')) << 0;
+    QTest::newRow("seven ue") << QStringLiteral("ueueueueueueue") << 0;
+    QTest::newRow("six ue") << QStringLiteral("ueueueueueue") << 63;
+    QTest::newRow("64 letters with oe") << QStringLiteral("oe") + QString(62, QLatin1Char('x')) << 1;
+}
+
+void HilfeTest::langeWoerterOhneSchreibweisen()
+{
+    QFETCH(QString, wort);
+    QFETCH(int, schreibweisen);
+    QCOMPARE(HilfeSchreibweisen(wort).size(), qsizetype(schreibweisen));
+    QVERIFY(HilfeIndex::eingebaut().Suchen(wort + QStringLiteral(" Kreis")).isEmpty());
 }
 
 void HilfeTest::schreibweisen()
