@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "numedit/rechenfehler.h"
 #include "numedit/zahltext.h"
@@ -111,11 +112,23 @@ long double Kleinstes(const std::function<long double(long double)>& f)
     for (int k = 0; k < K; ++k)
         werte[k] = f(k * h);
     long double best = *std::min_element(werte, werte + K);
+    // The local minima (a flat stretch counts once, at its right end). The lowest few
+    // are refined: the whole circle's lies by one of them. A cut that is flat to the
+    // last digit (a tiny branch on a huge main pipe) has hundreds of them, all equal
+    // to its rounding, and refining each took a second.
+    std::vector<int> tiefen;
     for (int k = 0; k < K; ++k) {
         const long double links = werte[(k + K - 1) % K], rechts = werte[(k + 1) % K];
-        // A local minimum (a flat stretch counts once, at its right end).
         if (werte[k] <= links && werte[k] < rechts)
-            best = std::min(best, GoldenerSchnitt(f, (k - 1) * h, (k + 1) * h));
+            tiefen.push_back(k);
+    }
+    constexpr std::size_t Verfeinert = 4;
+    const std::size_t n = std::min(Verfeinert, tiefen.size());
+    std::partial_sort(tiefen.begin(), tiefen.begin() + static_cast<std::ptrdiff_t>(n), tiefen.end(),
+                      [&werte](int a, int b) { return werte[a] < werte[b]; });
+    for (std::size_t i = 0; i < n; ++i) {
+        const int k = tiefen[i];
+        best = std::min(best, GoldenerSchnitt(f, (k - 1) * h, (k + 1) * h));
     }
     return best;
 }
@@ -130,9 +143,12 @@ std::string Zahl(double x, std::string_view maske, char trenner)
     return TrennerTauschen(ZahlAlsText(x, maske), trenner);
 }
 
+// The number of steps of an outline, a multiple of 4 (the quarters exact). At most
+// 50000: a branch some 8 m across at the DXF's half-millimetre steps; a larger one
+// takes longer steps, rather than a million points for every list it shows.
 int Vielfaches4(double n)
 {
-    return 4 * static_cast<int>(std::ceil(std::clamp(n, 16.0, 1e6) / 4));
+    return 4 * static_cast<int>(std::ceil(std::clamp(n, 16.0, 50000.0) / 4));
 }
 
 } // namespace

@@ -234,6 +234,23 @@ TEST(Rohrabzweig, GleicheRohreSattelhoeheGleichRadius)
     }
 }
 
+// A branch far larger than any pipe (the monkey's d = 1,27E14 on D = 8,18E22) takes
+// longer steps along its outlines: at most 50000, not a million points, each time its
+// list is shown; the outline still closes and covers the whole circumference.
+TEST(Rohrabzweig, RiesigerAbzweigMitBegrenztenKonturen)
+{
+    AbzwMasse m;
+    m.D = 8.18112345678901e22L;
+    m.d = 127274284244905.21L;
+    const AbzwKontur a = AbzwAbzweigKontur(m, 0.5);
+    const AbzwKontur l = AbzwLochKontur(m, 0.5);
+    EXPECT_EQ(a.x.size(), 50001u);
+    EXPECT_EQ(l.x.size(), 50001u);
+    EXPECT_DOUBLE_EQ(a.x.back(), static_cast<double>(3.14159265358979323846L * m.d));
+    EXPECT_DOUBLE_EQ(l.x.front(), l.x.back());
+    EXPECT_DOUBLE_EQ(l.y.front(), l.y.back());
+}
+
 // The worked example: D 100, d 50, tee, nine points at three places.
 TEST(Rohrabzweig, Liste)
 {
