@@ -155,8 +155,23 @@ KoerperAusgang Pruefen(KoerperZustand& z, short& berechnet, const Reihe<G> (&tab
             aus.feld = absage->feld;
             return aus;
         }
+        // A question is asked only when OK gives a result: an answer that could only
+        // end in a wrong number (a square base of an area no double's square root
+        // squares back) is said at once, not as a second box after the question.
+        const KoerperFrage geprueft = [&]() -> bool {
+            KoerperZustand probe = z;
+            G p(probe);
+            if (reihe.loesen(p, [] { return true; }) == Loesung::Fertig) {
+                for (int k = 1; k <= 6; ++k)
+                    Pruefe(probe.Wert(k));
+                if (extras)
+                    extras(p, probe);
+                FormelnPruefen(formeln, probe, genau);
+            }
+            return frage && frage();
+        };
         // The solver tests the same rows in the same order: the same row computes.
-        switch (reihe.loesen(g, frage)) {
+        switch (reihe.loesen(g, geprueft)) {
         case Loesung::Offen:
             return aus;
         case Loesung::Abgebrochen:

@@ -353,6 +353,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0,00000000", "0,00000000", "3,00000000", "7,00000000", "16,00000000", "20,00000000"}}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// A square base that could only end in a wrong number is not asked for: the monkey's
+// h 84 with an area beyond what a square base's volume holds gave the question, then
+// after OK "Eine der eingegebenen Zahlen ist falsch !" as a second box.
+TEST(GrundflaecheFrage, NichtGefragtWennOkFalschWaere)
+{
+    SetzeDezimalzeichen(',');
+    KoerperZustand z = Zustand({0, 0, 84, 0, 1e308});
+    short berechnet = 0;
+    int gefragt = 0;
+    const KoerperAusgang aus = Pyramide_Pruefen(z, berechnet, [&] {
+        ++gefragt;
+        return true;
+    });
+    EXPECT_EQ(gefragt, 0);
+    EXPECT_EQ(aus.folge, F::Neu);
+    EXPECT_STREQ(aus.meldung, TextZahlFalsch);
+    EXPECT_EQ(berechnet, 0);
+}
+
 TEST(GrundflaecheFrage, TextDerFrage)
 {
     EXPECT_STREQ(
