@@ -550,8 +550,12 @@ bool TForm1::AuswahlBeginnen(int modus)
     // The window holds it instead, and the module's selection puts it where it
     // belongs. The field's exit runs as on any move; one that refuses its value
     // takes the focus back, and gives it up the next time, its field emptied.
+    // While another window is active (the help), the field is the window's own focus
+    // child, which it gets back the moment the window is activated: it is taken too.
     for (int versuch = 0; versuch < 3; ++versuch) {
         QWidget* f = QApplication::focusWidget();
+        if (!f || !stapel_->isAncestorOf(f))
+            f = focusWidget();
         if (!f || !stapel_->isAncestorOf(f))
             break;
         setFocus(Qt::OtherFocusReason);

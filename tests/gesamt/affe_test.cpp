@@ -210,6 +210,13 @@ private slots:
         zeile("Abwicklung mit Alpha zu groß, dann Dreieck",
               {"leiste 9", "tasten 3 Return 5 0", "klick NumEditSeiteC", "klick NumEditSeiteA", "leiste 14",
                "leiste 3", "tasten , 6 Return 9 2", "leiste 9"});
+        // Seed 1796054312223: the same three boxes when the module was chosen while the help
+        // window was active: the hollow cylinder's field was then the window's own
+        // focus child, not the application's, and got the focus back on activation.
+        zeile("Hohlzylinder: zurück bei offener Hilfe",
+              {"leiste 14", "tasten Return . 0 9 F2 3 5 + 3 +", "klick NumEdit_Koerper5",
+               "tasten 6 + + 7 0 Shift+End E 1 4 2 3 Backspace", "tasten Down Backspace Ctrl+V , 3 3",
+               "menue GradMinuteGrad1", "menue Info1", "menue Runden2", "menue Hilfebenutzen1", "leiste 14"});
         // The first runs also found a print into a write-protected file or onto a
         // full disk counted as done: test_stoerfaelle replays those places.
     }
