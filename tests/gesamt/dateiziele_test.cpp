@@ -44,15 +44,6 @@ struct Vorbereitung {
     QString rechteWirken;   // empty: permissions hold for this process; else why not
 } vorbereitung;
 
-class UmgebungsVariable {
-public:
-    UmgebungsVariable(const char* name, const QByteArray& wert) : name_(name) { qputenv(name_, wert); }
-    ~UmgebungsVariable() { qunsetenv(name_); }
-
-private:
-    const char* name_;
-};
-
 enum class Ausgabe { Druck, Schablone, Csv, Dxf };
 
 // What stands under a name, without following it: for the comparison before and after.

@@ -25,15 +25,6 @@
 
 namespace {
 
-class UmgebungsVariable {
-public:
-    UmgebungsVariable(const char* name, const QByteArray& wert) : name_(name) { qputenv(name_, wert); }
-    ~UmgebungsVariable() { qunsetenv(name_); }
-
-private:
-    const char* name_;
-};
-
 QByteArray Zufallsbytes(qsizetype n)
 {
     std::mt19937 zufall(4711);

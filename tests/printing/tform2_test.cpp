@@ -87,15 +87,6 @@ void ModulMitBefehlen(TestUmgebung& env, int n)
     TestModulAnmelden(env.form(), DreiBefehle).druck = std::move(p);
 }
 
-class UmgebungsVariable {
-public:
-    UmgebungsVariable(const char* name, const QByteArray& wert) : name_(name) { qputenv(name_, wert); }
-    ~UmgebungsVariable() { qunsetenv(name_); }
-
-private:
-    const char* name_;
-};
-
 } // namespace
 
 class TForm2Test : public QObject {

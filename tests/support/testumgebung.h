@@ -1,6 +1,7 @@
 #pragma once
 // The whole program in a test: offscreen, settings file of the test's choosing,
 // every message box answered (OK unless the test says otherwise) and recorded.
+#include <QByteArray>
 #include <QString>
 #include <QTest>
 #include <functional>
@@ -58,6 +59,16 @@ ModulBeschreibung TestBeschreibung(int modus);
 // dialogs), with the settings file at pfad, every box answered OK. The clipboard separator is trennerVorher
 // before: the start must set it.
 std::unique_ptr<TForm1> WieMainStarten(const QString& pfad, char trennerVorher = '.');
+
+// An environment variable set for the life of the object, unset after it.
+class UmgebungsVariable {
+public:
+    UmgebungsVariable(const char* name, const QByteArray& wert) : name_(name) { qputenv(name_, wert); }
+    ~UmgebungsVariable() { qunsetenv(name_); }
+
+private:
+    const char* name_;
+};
 
 class TestUmgebung {
 public:

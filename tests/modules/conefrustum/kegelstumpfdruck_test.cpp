@@ -18,6 +18,7 @@
 #include "modules/conefrustum/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
+#include "support/pdfseiten.h"
 #include "support/testumgebung.h"
 
 namespace {
@@ -25,61 +26,6 @@ namespace {
 QString T(const char* s)
 {
     return QString::fromUtf8(s);
-}
-
-class UmgebungsVariable {
-public:
-    UmgebungsVariable(const char* name, const QByteArray& wert) : name_(name) { qputenv(name_, wert); }
-    ~UmgebungsVariable() { qunsetenv(name_); }
-
-private:
-    const char* name_;
-};
-
-constexpr int Dpi = 600;
-
-double AlsMm(double pixel)
-{
-    return pixel * 25.4 / Dpi;
-}
-
-int AlsPixel(double mm)
-{
-    return static_cast<int>(std::lround(mm * Dpi / 25.4));
-}
-
-// Page n of the file as a grey picture (empty when it cannot be made).
-QImage Seitenbild(const QString& pdf, int n)
-{
-    QTemporaryDir ordner;
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
-             QString::number(n), QStringLiteral("-l"), QString::number(n), QStringLiteral("-singlefile"), pdf,
-             ordner.filePath(QStringLiteral("seite"))});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return {};
-    QImageReader::setAllocationLimit(512); // an A4 page at 600 dpi
-    return QImage(ordner.filePath(QStringLiteral("seite.pgm")));
-}
-
-bool Dunkel(const QImage& b, int x, int y)
-{
-    return qGray(b.pixel(x, y)) < 160;
-}
-
-// The check bar: the longest dark run of any row in the lowest 30 mm, in mm.
-double Pruefbalken(const QImage& b)
-{
-    int laengste = 0;
-    for (int y = b.height() - AlsPixel(30); y < b.height(); ++y) {
-        int lauf = 0;
-        for (int x = 0; x < b.width(); ++x) {
-            lauf = Dunkel(b, x, y) ? lauf + 1 : 0;
-            laengste = std::max(laengste, lauf);
-        }
-    }
-    return AlsMm(laengste);
 }
 
 // The first (or, with vonRechts, the last) dark column between x1Mm and x2Mm

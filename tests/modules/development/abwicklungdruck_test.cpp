@@ -23,6 +23,7 @@
 #include "modules/polygon/modus.h"
 #include "printing/druckaufzeichnung.h"
 #include "printing/tform2.h"
+#include "support/pdfseiten.h"
 #include "support/testumgebung.h"
 
 namespace {
@@ -35,109 +36,6 @@ QString T(const char* s)
 bool etwa300dpi(int pixel, double mm)
 {
     return std::abs(pixel - mm * 300.0 / 25.4) <= 2.0;
-}
-
-class UmgebungsVariable {
-public:
-    UmgebungsVariable(const char* name, const QByteArray& wert) : name_(name) { qputenv(name_, wert); }
-    ~UmgebungsVariable() { qunsetenv(name_); }
-
-private:
-    const char* name_;
-};
-
-QByteArray Inhalt(const QString& datei)
-{
-    QFile f(datei);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// --- measuring a PDF page on its picture ---
-
-constexpr int Dpi = 600;
-
-double AlsMm(double pixel)
-{
-    return pixel * 25.4 / Dpi;
-}
-
-int AlsPixel(double mm)
-{
-    return static_cast<int>(std::lround(mm * Dpi / 25.4));
-}
-
-// Page n of the file as a grey picture (empty when it cannot be made).
-QImage Seitenbild(const QString& pdf, int n)
-{
-    QTemporaryDir ordner;
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
-             QString::number(n), QStringLiteral("-l"), QString::number(n), QStringLiteral("-singlefile"), pdf,
-             ordner.filePath(QStringLiteral("seite"))});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return {};
-    QImageReader::setAllocationLimit(512); // an A4 page at 600 dpi
-    return QImage(ordner.filePath(QStringLiteral("seite.pgm")));
-}
-
-bool Dunkel(const QImage& b, int x, int y)
-{
-    return qGray(b.pixel(x, y)) < 160;
-}
-
-// The longest dark run of a row between x1 and x2: its first and last pixel.
-std::pair<int, int> LaengsterLauf(const QImage& b, int y, int x1 = 0, int x2 = -1)
-{
-    if (x2 < 0)
-        x2 = b.width() - 1;
-    std::pair<int, int> best{0, -1};
-    int anfang = -1;
-    for (int x = x1; x <= x2 + 1; ++x) {
-        const bool d = x <= x2 && Dunkel(b, x, y);
-        if (d && anfang < 0)
-            anfang = x;
-        if (!d && anfang >= 0) {
-            if (x - 1 - anfang > best.second - best.first)
-                best = {anfang, x - 1};
-            anfang = -1;
-        }
-    }
-    return best;
-}
-
-// The check bar: the longest dark run of any row in the lowest 30 mm, in mm.
-double Pruefbalken(const QImage& b)
-{
-    int laengste = 0;
-    for (int y = b.height() - AlsPixel(30); y < b.height(); ++y) {
-        const auto [l, r] = LaengsterLauf(b, y);
-        laengste = std::max(laengste, r - l + 1);
-    }
-    return AlsMm(laengste);
-}
-
-// The centre (in mm from the page's left edge) of a vertical line near xMm,
-// seen between the heights y1Mm and y2Mm: the mean of the columns that are
-// dark on at least half as many rows as the darkest one.
-double Senkrechte(const QImage& b, double xMm, double y1Mm, double y2Mm)
-{
-    const int x1 = AlsPixel(xMm - 1.5), x2 = AlsPixel(xMm + 1.5);
-    std::vector<int> dunkel(static_cast<std::size_t>(x2 - x1 + 1), 0);
-    for (int y = AlsPixel(y1Mm); y <= AlsPixel(y2Mm); ++y)
-        for (int x = x1; x <= x2; ++x)
-            dunkel[static_cast<std::size_t>(x - x1)] += Dunkel(b, x, y);
-    const int meiste = *std::max_element(dunkel.begin(), dunkel.end());
-    if (meiste == 0)
-        return -1;
-    double summe = 0;
-    int anzahl = 0;
-    for (int i = 0; i < static_cast<int>(dunkel.size()); ++i)
-        if (2 * dunkel[static_cast<std::size_t>(i)] >= meiste) {
-            summe += x1 + i + 0.5;
-            ++anzahl;
-        }
-    return AlsMm(summe / anzahl);
 }
 
 } // namespace
