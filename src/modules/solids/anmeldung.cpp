@@ -1,4 +1,6 @@
 // Prism, cylinder, hollow cylinder, pyramid, cone and sphere: six modules on one page.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "modules/solids/koerpermodul.h"
@@ -17,7 +19,7 @@ struct Eintrag {
     SymbolMaler bild;
     const char16_t* hilfe;
 };
-// In the order of the solids' layout table (KoerperArten).
+// Their order is the tool bar's; each names its row of the layout table (KoerperArten).
 const Eintrag Eintraege[] = {
     {ModusPrisma, u"SpeedPrisma", u"Prisma1", u"Prisma", &ZeichneSymbolPrisma, u"modul13.html"},
     {ModusZylinder, u"SpeedZylinder", u"Zylinder1", u"Z&ylinder", &ZeichneSymbolZylinder, u"modul14.html"},
@@ -32,23 +34,22 @@ const Eintrag Eintraege[] = {
 void ModulAnmelden_solids(TForm1& form)
 {
     auto seite = std::make_shared<KoerperSeite>(form);
-    for (const KoerperArt& art : KoerperArten()) {
-        const Eintrag* e = nullptr;
-        for (const Eintrag& kandidat : Eintraege)
-            if (kandidat.modus == art.modus)
-                e = &kandidat;
+    for (const Eintrag& e : Eintraege) {
+        const auto& arten = KoerperArten();
+        const KoerperArt& art = *std::find_if(std::begin(arten), std::end(arten),
+                                              [&e](const KoerperArt& a) { return a.modus == e.modus; });
         const QString titel = QString::fromUtf8(art.titel);
         form.ModulAnmelden(
             {
-                .modus = art.modus,
+                .modus = e.modus,
                 .titel = titel,
                 .seite = u"Koerper"_s,
-                .knopf = e ? QString::fromUtf16(e->knopf) : QString(),
+                .knopf = QString::fromUtf16(e.knopf),
                 .hinweis = titel,
-                .menueName = e ? QString::fromUtf16(e->menueName) : QString(),
-                .menue = e ? QString::fromUtf16(e->menue) : titel,
-                .bild = e ? e->bild : nullptr,
-                .hilfe = e ? QString::fromUtf16(e->hilfe) : QString(),
+                .menueName = QString::fromUtf16(e.menueName),
+                .menue = QString::fromUtf16(e.menue),
+                .bild = e.bild,
+                .hilfe = QString::fromUtf16(e.hilfe),
             },
             std::make_unique<KoerperModul>(seite, art));
     }
